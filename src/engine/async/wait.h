@@ -10,7 +10,9 @@ namespace engine {
 /// frame for a task, after the updates for a routine.
 class [[nodiscard]] Wait {
 public:
-    Wait(std::function<bool()> isOver, bool mayPassAtOnce) : m_isOver(std::move(isOver)), m_mayPassAtOnce(mayPassAtOnce) {}
+    Wait(std::function<bool()> isOver, bool mayPassAtOnce) : m_isOver(std::move(isOver)), m_mayPassAtOnce(mayPassAtOnce)
+    {
+    }
 
     bool await_ready() const { return m_mayPassAtOnce && m_isOver(); }
     void await_resume() const;

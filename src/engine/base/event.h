@@ -24,7 +24,8 @@ public:
 
     template <class T>
         requires(!std::derived_from<T, Object>)
-    Subscriber(const std::enable_shared_from_this<T>& object) : m_owner(std::weak_ptr<const void>(object.shared_from_this()))
+    Subscriber(const std::enable_shared_from_this<T>& object)
+        : m_owner(std::weak_ptr<const void>(object.shared_from_this()))
     {
     }
 

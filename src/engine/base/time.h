@@ -5,7 +5,7 @@
 /// The stepped clock. "Real" time is unscaled frame time, never the wall clock.
 namespace engine::Time {
 
-inline constexpr float kFrame = 1.0F / 30;  ///< Seconds of real time in a frame, unless a test chooses otherwise.
+inline constexpr float kFrame = 1.0F / 30;   ///< Seconds of real time in a frame, unless a test chooses otherwise.
 inline constexpr float kPhysicsStep = 0.02F; ///< Seconds of game time in a physics step.
 
 /// Game time of this frame, or of this physics step while one runs. Never 0.

@@ -83,7 +83,8 @@ public:
     template <class Base>
     void Extends()
     {
-        m_info.SetBase(TypeOf<Base>(), [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); });
+        m_info.SetBase(TypeOf<Base>(),
+                       [](void* object) -> void* { return static_cast<Base*>(static_cast<T*>(object)); });
     }
 
     /// Only declared fields are copied with a node.
@@ -97,13 +98,15 @@ public:
     template <class Class, class Result, class... Parameters>
     void Action(std::string name, Result (Class::*method)(Parameters...))
     {
-        m_info.AddAction(std::move(name), std::make_unique<detail::MemberAction<T, decltype(method), Parameters...>>(method));
+        m_info.AddAction(std::move(name),
+                         std::make_unique<detail::MemberAction<T, decltype(method), Parameters...>>(method));
     }
 
     template <class Class, class Result, class... Parameters>
     void Action(std::string name, Result (Class::*method)(Parameters...) const)
     {
-        m_info.AddAction(std::move(name), std::make_unique<detail::MemberAction<T, decltype(method), Parameters...>>(method));
+        m_info.AddAction(std::move(name),
+                         std::make_unique<detail::MemberAction<T, decltype(method), Parameters...>>(method));
     }
 
     /// Components update by rising order (0 unless declared), then by age.

@@ -46,7 +46,8 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutines();
 
-    /// Calls back after `seconds` of game time, also while inactive, and never once destroyed; so it may capture `this`.
+    /// Calls back after `seconds` of game time, also while inactive, and never once destroyed; so it may capture
+    /// `this`.
     CallId CallAfter(float seconds, std::function<void()> callback);
     CallId CallEvery(float firstAfter, float interval, std::function<void()> callback);
     void CancelCall(CallId id);
@@ -58,7 +59,8 @@ public:
 protected:
     Component() = default;
 
-    /// Once, at the node's first activation, enabled or not. All that are activated together wake before any is enabled.
+    /// Once, at the node's first activation, enabled or not. All that are activated together wake before any is
+    /// enabled.
     virtual void OnWake() {}
     virtual void OnEnable() {}
     /// Once, before the first update.

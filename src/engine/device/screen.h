@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+/// The surface that the game is shown on, or would be without a window. Screen points are pixels from the bottom left.
+namespace engine::Screen {
+
+/// 444 x 960 until the window says otherwise.
+Vec2 Size();
+void SetSize(Vec2 pixels);
+
+} // namespace engine::Screen

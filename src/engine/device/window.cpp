@@ -1,0 +1,175 @@
+#include "engine/device/window.h"
+
+#include "engine/base/error.h"
+#include "engine/device/screen.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+const Vec2 kPreferredSize{444, 960};
+constexpr int kSmallestSide = 200;
+/// Leaves room for the title bar and the desktop's own panels.
+constexpr float kShareOfDisplay = 0.92F;
+
+/// SDL falls back on these when it finds no display, and the game would then run unseen.
+bool IsInvisibleDriver(std::string_view name)
+{
+    return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+Vec2 SizeFittingDisplay()
+{
+    SDL_Rect display{};
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) {
+        return kPreferredSize;
+    }
+    const Vec2 room = Vec2(display.w, display.h) * kShareOfDisplay / kPreferredSize;
+    return glm::round(kPreferredSize * std::min({room.x, room.y, 1.0F}));
+}
+
+void AskForGles3()
+{
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+}
+
+[[noreturn]] void ThrowNoGl()
+{
+    throw Error("OpenGL ES 3 is not available: {}", SDL_GetError());
+}
+
+} // namespace
+
+// The public constructors delegate to this one, so that the destructor cleans up when they throw.
+Window::Window(Driver driver) : m_driver(driver)
+{
+    if (driver == Driver::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // A test program stays interruptible, although it reads no events.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw Error("No display to open the window on: {}", SDL_GetError());
+    }
+    AskForGles3();
+}
+
+Window::Window(const std::string& title) : Window(Driver::Desktop)
+{
+    if (IsInvisibleDriver(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw Error("No display to open the window on: is DISPLAY or WAYLAND_DISPLAY set?");
+    }
+    MakeSurface(title, SizeFittingDisplay());
+    SDL_SetWindowMinimumSize(m_window, kSmallestSide, kSmallestSide);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::Window(Offscreen surface) : Window(Driver::Offscreen)
+{
+    MakeSurface("", surface.pixels);
+}
+
+Window::~Window()
+{
+    if (m_context) {
+        SDL_GL_DeleteContext(m_context);
+    }
+    if (m_window) {
+        SDL_DestroyWindow(m_window);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::MakeSurface(const std::string& title, Vec2 size)
+{
+    const glm::ivec2 whole(size);
+    SDL_Window* const fresh =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole.x, whole.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!fresh) {
+        ThrowNoGl();
+    }
+    if (SDL_Window* const old = std::exchange(m_window, fresh)) {
+        SDL_DestroyWindow(old);
+    }
+    if (!m_context) {
+        m_context = SDL_GL_CreateContext(m_window);
+    }
+    if (!m_context || SDL_GL_MakeCurrent(m_window, m_context) != 0) {
+        ThrowNoGl();
+    }
+    Screen::SetSize(Size());
+}
+
+Vec2 Window::Size() const
+{
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(m_window, &size.x, &size.y);
+    return size;
+}
+
+Vec2 Window::SizeInPoints() const
+{
+    glm::ivec2 size;
+    SDL_GetWindowSize(m_window, &size.x, &size.y);
+    return size;
+}
+
+void Window::Resize(Vec2 pixels)
+{
+    if (m_driver == Driver::Offscreen && pixels != Size()) {
+        // An offscreen surface keeps the size it was made with.
+        MakeSurface("", pixels);
+        return;
+    }
+    const glm::ivec2 points(glm::round(pixels * SizeInPoints() / Size()));
+    SDL_SetWindowSize(m_window, points.x, points.y);
+    Screen::SetSize(Size());
+}
+
+void Window::Present()
+{
+    SDL_GL_SwapWindow(m_window);
+}
+
+void Window::SavePng(const std::filesystem::path& file) const
+{
+    constexpr int kBytesPerPixel = 4;
+    const glm::ivec2 size(Size());
+    const int pitch = size.x * kBytesPerPixel;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch) * size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+
+    // GL's rows run upward, a picture's downward.
+    for (auto top = pixels.begin(), bottom = pixels.end() - pitch; top < bottom; top += pitch, bottom -= pitch) {
+        std::swap_ranges(top, top + pitch, bottom);
+    }
+    // The format has no alpha: a display ignores what blending left there, and so must the picture.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, pitch, SDL_PIXELFORMAT_XBGR8888),
+        &SDL_FreeSurface);
+
+    std::error_code reportedBySaving;
+    std::filesystem::create_directories(file.parent_path(), reportedBySaving);
+    if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+        throw Error("Cannot write {}: {}", file.string(), SDL_GetError());
+    }
+}
+
+} // namespace engine

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Component;
+class Node;
 
 /// Whether a search looks at inactive nodes too.
 enum class Search { Active, All };

@@ -1,0 +1,79 @@
+#include "engine/render/gl/render_target.h"
+
+#include "engine/base/error.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace engine::gl {
+namespace {
+
+Handle AttachRenderbuffer(GLenum attachment, GLenum format, PixelPoint size, int samples)
+{
+    Handle buffer(Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? samples : 0, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+    return buffer;
+}
+
+Handle AttachTexture(PixelPoint size)
+{
+    Handle texture(Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+    return texture;
+}
+
+} // namespace
+
+RenderTarget::RenderTarget(PixelPoint size, Depth depth, int samples) : m_size(glm::max(size, 1))
+{
+    Bind();
+    m_color = samples > 1 ? AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, m_size, samples) : AttachTexture(m_size);
+    if (depth == Depth::Buffered) {
+        m_depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, m_size, samples);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw Error("the graphics driver refuses a picture of {} x {}", m_size.x, m_size.y);
+    }
+}
+
+void RenderTarget::Bind() const
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Id());
+    glViewport(0, 0, m_size.x, m_size.y);
+}
+
+void RenderTarget::BindTexture() const
+{
+    glBindTexture(GL_TEXTURE_2D, m_color.Id());
+}
+
+void RenderTarget::CopyTo(unsigned framebuffer) const
+{
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Pixels RenderTarget::Read() const
+{
+    Pixels pixels(m_size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Id());
+    glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+    for (int y = 0; y < m_size.y / 2; ++y) {
+        std::swap_ranges(pixels.Row(y), pixels.Row(y + 1), pixels.Row(m_size.y - 1 - y));
+    }
+    for (std::size_t alpha = 3; alpha < pixels.bytes.size(); alpha += 4) {
+        pixels.bytes[alpha] = 255;
+    }
+    return pixels;
+}
+
+} // namespace engine::gl

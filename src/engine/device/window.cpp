@@ -20,10 +20,10 @@ constexpr int kSmallestSide = 200;
 /// Leaves room for the title bar and the desktop's own panels.
 constexpr float kShareOfDisplay = 0.92F;
 
-/// SDL falls back on these when it finds no display, and the game would then run unseen.
-bool IsInvisibleDriver(std::string_view name)
+/// Left to choose, SDL falls back on drivers that need no display, and the game would run unseen.
+const char* DesktopDrivers()
 {
-    return name == "offscreen" || name == "dummy" || name == "evdev";
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
 }
 
 Vec2 SizeFittingDisplay()
@@ -62,6 +62,8 @@ Window::Window(Driver driver) : m_driver(driver)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // A test program stays interruptible, although it reads no events.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, DesktopDrivers());
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw Error("No display to open the window on: {}", SDL_GetError());
@@ -71,9 +73,6 @@ Window::Window(Driver driver) : m_driver(driver)
 
 Window::Window(const std::string& title) : Window(Driver::Desktop)
 {
-    if (IsInvisibleDriver(SDL_GetCurrentVideoDriver()) && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw Error("No display to open the window on: is DISPLAY or WAYLAND_DISPLAY set?");
-    }
     MakeSurface(title, SizeFittingDisplay());
     SDL_SetWindowMinimumSize(m_window, kSmallestSide, kSmallestSide);
     SDL_GL_SetSwapInterval(1);

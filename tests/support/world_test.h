@@ -58,6 +58,8 @@ protected:
 
     /// Makes the game's real content available.
     static void MountShippedContent();
+    /// The same, with tests/content over it.
+    static void MountTestContent();
 
     /// Puts the node that the YAML describes into the main scene.
     engine::Node& Build(const std::string& yaml, const engine::Placement& placement = {});

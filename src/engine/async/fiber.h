@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <coroutine>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -38,6 +39,7 @@ private:
     void Release();
 
     Kind m_kind;
+    std::uint64_t m_serial = 0;
     std::coroutine_handle<> m_root;
     std::coroutine_handle<> m_current;
     bool m_running = false;

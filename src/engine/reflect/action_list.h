@@ -9,8 +9,10 @@ namespace engine {
 
 /// A call that content wrote as `Path.Action(argument)`.
 struct BoundAction {
+    static BoundAction To(Object& target, PreparedAction action, std::string text);
+
     Ref<Object> target;
-    PreparedAction call;
+    std::function<void(Object&)> call;
     std::string text; ///< As written, for the log.
 };
 

@@ -120,13 +120,14 @@ struct Blank {
     void Fill(Resolver& resolver) const;
 
     std::unique_ptr<Configurable> owner;
-    Configurable* object;
-    const TypeInfo* type;
+    Configurable* object = nullptr; ///< Stays valid when the caller takes `owner` away.
+    const TypeInfo* type = nullptr;
     Value fields;
 };
 
 /// Makes the object that `Type: {fields}` or a bare `Type` names.
 Blank Make(const Value& typed);
+Blank Make(std::string_view typeName, const Value& fields);
 
 /// A deep copy through the declared fields.
 std::unique_ptr<Configurable> Clone(const Configurable& original, const Twins& twins);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,8 @@ struct Value {
     /// The value under a key of a map, or null.
     const Value* Find(std::string_view key) const;
     Value* Find(std::string_view key);
+    /// The same, removing it from the map.
+    std::optional<Value> Take(std::string_view key);
 
     bool IsNull() const { return kind == Kind::Null; }
 

@@ -9,6 +9,11 @@ namespace engine {
 
 struct Value;
 
+inline constexpr int kLayerCount = 32;
+
+/// Throws for a number that is no layer.
+int CheckedLayer(int layer);
+
 /// A node's layer is a number from 0 to 31; content/settings/layers.yaml names them. Throws for an unknown name.
 int LayerNamed(std::string_view name);
 void NameLayer(std::string name, int layer);

@@ -12,6 +12,7 @@ namespace engine {
 
 class Component;
 class Node;
+class Node;
 
 /// Whether a search looks at inactive nodes too.
 enum class Search { Active, All };
@@ -26,6 +27,10 @@ struct Placement {
     std::optional<Quat> rotation; ///< In the world.
     std::optional<bool> active;
 };
+
+/// Copies a template or live node. Given a component, it copies its node and answers the copy's component.
+template <class T>
+Ref<T> Spawn(const Ref<T>& original, const Placement& placement = {});
 
 /// An object of a scene: a name, a pose, components and ordered children. A template is a tree of nodes that is in no
 /// scene, and therefore never active.
@@ -80,6 +85,8 @@ public:
     void SetParent(Ref<Node> parent, Keep keep = Keep::WorldPose);
     /// Also true for the node itself.
     bool IsInside(const Node& ancestor) const;
+    /// False for a template.
+    bool IsInScene() const;
 
     int ChildCount() const { return static_cast<int>(m_children.size()); }
     /// Throws when there is none.
@@ -88,8 +95,8 @@ public:
     std::vector<Ref<Node>> Children() const;
     /// The child of that name, or a deeper one by "Arm/Hand"; inactive ones count.
     Ref<Node> FindChild(std::string_view path) const;
-    /// The first node of that name at any depth below, depth first; inactive ones count.
-    Ref<Node> FindDescendant(std::string_view name) const;
+    /// The first node of that name at any depth below, depth first.
+    Ref<Node> FindDescendant(std::string_view name, Search search = Search::All) const;
 
     int SiblingIndex() const;
     /// Clamped. Among widgets, later siblings are drawn in front.
@@ -206,10 +213,11 @@ public:
 
 private:
     friend class Component;
-    friend class Content;
     friend class Runtime;
     friend class Scenes;
     friend class TreeBuilder;
+    template <class T>
+    friend Ref<T> Spawn(const Ref<T>& original, const Placement& placement);
 
     enum class Reach { Self, Children, Parents };
     using Filter = bool (*)(const Object&);
@@ -253,8 +261,10 @@ private:
     void Attach(std::shared_ptr<Component> component, const TypeInfo& type);
     static void Activate(Component& component);
     void RemoveNow(Component& component);
-    void Adopt(std::shared_ptr<Node> child);
+    void Adopt(std::shared_ptr<Node> child, std::optional<int> index = {});
     std::shared_ptr<Node> Detach();
+    Node& CopyInto(Twins& twins, const Placement& placement) const;
+    static Object& CopyWith(const Component& original, const Placement& placement);
     std::shared_ptr<Node> CopyStructure(Twins& twins) const;
     void CopyFields(const Twins& twins) const;
 
@@ -293,18 +303,13 @@ private:
     bool m_dying = false;
 };
 
-namespace detail {
-Object& SpawnTwin(const Component& original, const Placement& placement);
-}
-
-/// Copies a template or live node. Given a component, it copies its node and answers the copy's component.
 template <class T>
-Ref<T> Spawn(const Ref<T>& original, const Placement& placement = {})
+Ref<T> Spawn(const Ref<T>& original, const Placement& placement)
 {
     if constexpr (std::same_as<T, Node>) {
         return original->Copy(placement);
     } else {
-        return RefTo<T>(detail::SpawnTwin(*original, placement));
+        return RefTo<T>(Node::CopyWith(*original, placement));
     }
 }
 

@@ -56,8 +56,8 @@ private:
     static Node& Main();
     static Node& Kept();
     static std::vector<Ref<Node>> Holders();
-    static std::shared_ptr<Node> MakeHolder(std::string name);
-    static void Enter(std::shared_ptr<Node> holder, const std::string& name);
+    static Ref<Node> FindAdded(std::string_view name);
+    static void MakeHolder(Node& node, std::string name);
     static void DestroyAll();
     static std::vector<Object*> FindEvery(Node::Filter accepts, Search search);
 };

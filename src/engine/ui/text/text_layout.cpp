@@ -124,14 +124,13 @@ Block FitLines(std::span<const Cell> cells, const TextFormat& format, Vec2 box)
     return block;
 }
 
-/// The share of the spare room that goes to the left of the text, and above it.
+} // namespace
+
 Vec2 SpareShare(TextAlign align)
 {
     const int index = static_cast<int>(align);
     return Vec2(index % 3, index / 3) / 2.0F;
 }
-
-} // namespace
 
 TextLayout LayOutText(const StyledText& text, const Font& font, const TextFormat& format, Vec2 box)
 {

@@ -11,6 +11,9 @@ namespace engine {
 /// Where the lines of a text stand in their box.
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
+/// The share of the spare room that goes to the left of the text, and above it.
+Vec2 SpareShare(TextAlign align);
+
 struct TextFormat {
     float size = 40;   ///< Units to the em.
     float minSize = 0; ///< Above 0: a text that does not fit shrinks as far as this.

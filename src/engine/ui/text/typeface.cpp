@@ -89,7 +89,7 @@ private:
 
 Typeface::Typeface(const std::string& file)
     : m_measurer(std::make_unique<Handle>(file, kMeasureSize)),
-      m_rasterizer(std::make_unique<Handle>(file, kRasterSize))
+      m_rasteriser(std::make_unique<Handle>(file, kRasterSize))
 {
 }
 
@@ -122,16 +122,16 @@ float Typeface::CapHeight() const
     return ToEms(m_measurer->MetricsOf(U'H').top);
 }
 
-GlyphCoverage Typeface::Rasterize(char32_t code) const
+GlyphCoverage Typeface::Rasterise(char32_t code) const
 {
-    const Metrics metrics = m_rasterizer->MetricsOf(code);
-    const Surface line = m_rasterizer->Render(code);
+    const Metrics metrics = m_rasteriser->MetricsOf(code);
+    const Surface line = m_rasteriser->Render(code);
     if (!line) {
         return {};
     }
     // The picture is a whole line, grown where the glyph reaches above it or to the left of the pen.
     const int left = std::max(metrics.left, 0);
-    const int top = std::max(m_rasterizer->Ascent() - metrics.top, 0);
+    const int top = std::max(m_rasteriser->Ascent() - metrics.top, 0);
     GlyphCoverage glyph{.width = std::clamp(line->w - left, 0, metrics.right - metrics.left),
                         .height = std::clamp(line->h - top, 0, metrics.top - metrics.bottom)};
     glyph.bottomLeft = Vec2(metrics.left, metrics.top - glyph.height);

@@ -21,7 +21,7 @@ struct GlyphCoverage {
 /// One font file. Lengths are in ems, and nothing here needs a display.
 class Typeface {
 public:
-    static constexpr int kRasterSize = 64; ///< Pixels to the em in `Rasterize`.
+    static constexpr int kRasterSize = 64; ///< Pixels to the em in `Rasterise`.
 
     /// Throws when the file cannot be read as a font.
     explicit Typeface(const std::string& file);
@@ -34,13 +34,13 @@ public:
     float CapHeight() const;
 
     /// Empty for a glyph without ink.
-    GlyphCoverage Rasterize(char32_t code) const;
+    GlyphCoverage Rasterise(char32_t code) const;
 
 private:
     class Handle;
 
     std::unique_ptr<Handle> m_measurer;
-    std::unique_ptr<Handle> m_rasterizer;
+    std::unique_ptr<Handle> m_rasteriser;
     mutable std::unordered_map<std::uint64_t, float> m_kernings;
 };
 

@@ -1,0 +1,137 @@
+#include "engine/ui/paint/atlas.h"
+
+#include "engine/ui/text/distance_field.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 1536;
+constexpr std::size_t kMostPages = 4;
+constexpr int kGutter = 1;
+constexpr int kShelfGrain = 8;
+
+constexpr float kSmallestSide = 8;
+constexpr float kLargestSide = 1024;
+constexpr float kStepsPerDoubling = 3;
+/// Widgets do not sit on whole pixels, and a picture of exactly their size would blur.
+constexpr float kOversampling = 1.3F;
+
+std::optional<Color> PlainMiddle(const Sprite& sprite, const Pixels& pixels)
+{
+    const SpriteBorders borders = sprite.Borders();
+    const Vec2 scale = Vec2(pixels.size) / sprite.Size();
+    const PixelPoint from(glm::ceil(Vec2(borders.left, borders.top) * scale));
+    const PixelPoint to((sprite.Size() - Vec2(borders.right, borders.bottom)) * scale);
+    if (borders == SpriteBorders() || from.x >= to.x || from.y >= to.y) {
+        return std::nullopt;
+    }
+    const Color color = pixels.At(from);
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            if (pixels.At({x, y}) != color) {
+                return std::nullopt;
+            }
+        }
+    }
+    return color.a > 0 ? (color * (1 / color.a)).WithAlpha(color.a) : kClear;
+}
+
+/// With its outermost pixels repeated all round, so that filtering at its edge takes in nothing of a neighbour.
+Pixels WithGutter(const Pixels& pixels)
+{
+    Pixels padded(pixels.size + 2 * kGutter);
+    const int stride = padded.BytesPerPixel();
+    for (int y = 0; y < padded.size.y; ++y) {
+        const std::uint8_t* from = pixels.Row(std::clamp(y - kGutter, 0, pixels.size.y - 1));
+        const std::uint8_t* end = from + std::ptrdiff_t{pixels.size.x} * stride;
+        std::copy(end - stride, end, std::copy(from, end, std::copy_n(from, stride, padded.Row(y))));
+    }
+    return padded;
+}
+
+Pixels ToPixels(const GlyphCoverage& field)
+{
+    Pixels pixels({field.width, field.height});
+    for (std::size_t i = 0; i < pixels.bytes.size(); ++i) {
+        pixels.bytes[i] = field.pixels[i / 4];
+    }
+    return pixels;
+}
+
+} // namespace
+
+SpritePatch Atlas::PatchOf(const Sprite& sprite, float scale)
+{
+    const float longSide = std::max(sprite.Size().x, sprite.Size().y);
+    const float wanted = std::clamp(longSide * scale * kOversampling, kSmallestSide, kLargestSide);
+    const int step = CeilToInt(std::log2(wanted) * kStepsPerDoubling);
+    std::pair key(sprite.Path(), step);
+    if (const auto known = m_sprites.find(key); known != m_sprites.end()) {
+        return known->second;
+    }
+    const Pixels pixels = sprite.Rasterise(std::exp2(static_cast<float>(step) / kStepsPerDoubling) / longSide);
+    return m_sprites[std::move(key)] = {Add(pixels), PlainMiddle(sprite, pixels)};
+}
+
+const GlyphPatch& Atlas::PatchOf(const Glyph& glyph)
+{
+    const auto [entry, isNew] = m_glyphs.try_emplace(&glyph);
+    if (isNew && glyph.face) {
+        if (const GlyphCoverage coverage = glyph.face->Rasterise(glyph.code); !coverage.pixels.empty()) {
+            const GlyphCoverage field = ToDistanceField(coverage);
+            constexpr float kEm = Typeface::kRasterSize;
+            entry->second = {Add(ToPixels(field)),
+                             {field.bottomLeft / kEm, (field.bottomLeft + Vec2(field.width, field.height)) / kEm}};
+        }
+    }
+    return entry->second;
+}
+
+Patch Atlas::White()
+{
+    if (!m_white) {
+        Pixels pixel({1, 1});
+        std::ranges::fill(pixel.bytes, 255);
+        m_white = Add(pixel);
+    }
+    return *m_white;
+}
+
+void Atlas::Trim()
+{
+    if (m_pages.size() > kMostPages) {
+        *this = Atlas();
+    }
+}
+
+Patch Atlas::Add(const Pixels& pixels)
+{
+    const Pixels padded = WithGutter(pixels);
+    Shelf& shelf = ShelfFor(padded.size);
+    shelf.page->Paste(padded, shelf.next);
+    const Vec2 topLeft = Vec2(shelf.next + kGutter) / float{kPageSide};
+    const Vec2 bottomRight = topLeft + Vec2(pixels.size) / float{kPageSide};
+    shelf.next.x += padded.size.x;
+    return {shelf.page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+}
+
+Atlas::Shelf& Atlas::ShelfFor(PixelPoint size)
+{
+    const int height = (size.y + kShelfGrain - 1) / kShelfGrain * kShelfGrain;
+    for (Shelf& shelf : m_shelves) {
+        if (shelf.height >= height && shelf.height <= height * 4 / 3 && shelf.next.x + size.x <= kPageSide) {
+            return shelf;
+        }
+    }
+    if (m_pages.empty() || m_nextShelfTop + height > kPageSide) {
+        m_pages.emplace_back(Pixels(PixelPoint(kPageSide)));
+        m_nextShelfTop = 0;
+    }
+    m_shelves.push_back({&m_pages.back(), {0, m_nextShelfTop}, height});
+    m_nextShelfTop += height;
+    return m_shelves.back();
+}
+
+} // namespace engine

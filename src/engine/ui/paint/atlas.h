@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/area.h"
+#include "engine/ui/text/font.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+namespace engine {
+
+/// A part of a texture.
+struct Patch {
+    /// By fractions from its bottom left.
+    Patch Part(const Area& fractions) const { return {texture, {uv.At(fractions.min), uv.At(fractions.max)}}; }
+
+    const Texture* texture = nullptr;
+    Area uv{{0, 1}, {1, 0}}; ///< From the bottom left to the top right, which a texture counts downward.
+};
+
+struct SpritePatch {
+    Patch patch;
+    /// The colour of all that lies inside a sliced sprite's borders, if it is one. Plain colour is drawn far faster.
+    std::optional<Color> plainMiddle;
+};
+
+/// A glyph's distance field.
+struct GlyphPatch {
+    Patch patch;
+    Area area; ///< What the patch covers, in ems from the pen; empty for a glyph without ink.
+};
+
+/// Gathers sprites and glyphs on a few large textures as they are first shown, so that one call draws many widgets.
+class Atlas {
+public:
+    /// Rasterised at a little more than so many pixels to the sprite's unit.
+    SpritePatch PatchOf(const Sprite& sprite, float scale);
+    const GlyphPatch& PatchOf(const Glyph& glyph);
+    Patch White();
+
+    /// Starts afresh when it has grown too large, as after much resizing of the window. Call it between pictures.
+    void Trim();
+
+private:
+    struct Shelf {
+        Texture* page;
+        PixelPoint next;
+        int height;
+    };
+
+    Patch Add(const Pixels& pixels);
+    Shelf& ShelfFor(PixelPoint size);
+
+    std::deque<Texture> m_pages;
+    std::vector<Shelf> m_shelves;
+    int m_nextShelfTop = 0;                                       ///< On the last page.
+    std::map<std::pair<std::string, int>, SpritePatch> m_sprites; ///< By path and size step.
+    std::unordered_map<const Glyph*, GlyphPatch> m_glyphs;
+    std::optional<Patch> m_white;
+};
+
+} // namespace engine

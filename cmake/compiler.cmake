@@ -23,6 +23,8 @@ endif()
 add_compile_options(-ffp-contract=off -pthread)
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wimplicit-fallthrough
                     -Wfloat-conversion -Wno-missing-designated-field-initializers)
+# libstdc++ 12 uses a function it has itself deprecated in every stable sort, and clang 19 blames the caller.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
 

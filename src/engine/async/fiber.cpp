@@ -3,6 +3,7 @@
 #include "engine/base/slot.h"
 
 #include <map>
+#include <utility>
 
 namespace engine::detail {
 namespace {

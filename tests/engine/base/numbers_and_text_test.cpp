@@ -43,7 +43,8 @@ TEST(Math, IntegersWrapCutAndRoundSafely)
     EXPECT_EQ(WrappingAdd(INT_MAX, 1), INT_MIN);
     EXPECT_THAT((std::array{Truncate(-2.9), Truncate(1e20), Truncate(-1e20), Truncate(NAN)}),
                 ElementsAre(-2, INT_MAX, INT_MIN, 0));
-    EXPECT_THAT((std::array{RoundToInt(0.5), RoundToInt(1.5), RoundToInt(2.5), RoundToInt(-2.5)}), ElementsAre(0, 2, 2, -2));
+    EXPECT_THAT((std::array{RoundToInt(0.5), RoundToInt(1.5), RoundToInt(2.5), RoundToInt(-2.5)}),
+                ElementsAre(0, 2, 2, -2));
 }
 
 TEST(RandomSource, RepeatsForASeedAndKeepsToItsRanges)

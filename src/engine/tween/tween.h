@@ -86,6 +86,13 @@ public:
         return Property(target, &Target::GetColor, &Target::SetColor, to, seconds);
     }
 
+    /// The opacity of whatever has `Alpha` and `SetAlpha`.
+    template <class Target>
+    static Tween Fade(Target& target, float to, float seconds)
+    {
+        return Property(target, &Target::Alpha, &Target::SetAlpha, to, seconds);
+    }
+
     /// Stops the target's tweens where they are, without completing them.
     static void KillAll(const Subscriber& target);
     /// How many have not ended.

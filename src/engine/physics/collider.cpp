@@ -1,5 +1,7 @@
 #include "engine/physics/collider.h"
 
+#include "engine/physics/physics_world.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -26,7 +28,34 @@ void Collider::SetCenter(const Vec3& center)
     OnShapeChanged();
 }
 
-void Collider::OnShapeChanged() {}
+void Collider::OnShapeChanged()
+{
+    if (m_proxy) {
+        OnNodeChanged();
+        PhysicsWorld::Get().GetDynamics().OnShapeChanged(*this);
+    }
+}
+
+void Collider::OnEnable()
+{
+    m_proxy = &PhysicsWorld::Get().GetIndex().Add(*this);
+    GetNode().AddWatcher(*this);
+    OnShapeChanged();
+}
+
+void Collider::OnDisable()
+{
+    if (m_proxy) {
+        OnShapeChanged();
+        GetNode().RemoveWatcher(*this);
+        PhysicsWorld::Get().GetIndex().Remove(*std::exchange(m_proxy, nullptr));
+    }
+}
+
+void Collider::OnNodeChanged()
+{
+    PhysicsWorld::Get().GetIndex().Invalidate(*m_proxy);
+}
 
 void BoxCollider::Describe(Type<BoxCollider>& type)
 {

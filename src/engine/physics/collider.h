@@ -5,9 +5,11 @@
 
 namespace engine {
 
+struct ColliderProxy;
+
 /// A shape that follows its node. Queries find it, and while it overlaps a trigger or is one, the components of its
 /// node get trigger notices. It needs no body for either.
-class Collider : public Component {
+class Collider : public Component, private NodeWatcher {
 public:
     static void Describe(Type<Collider>& type);
 
@@ -26,8 +28,13 @@ protected:
     void OnShapeChanged();
 
 private:
+    void OnEnable() final;
+    void OnDisable() final;
+    void OnNodeChanged() final;
+
     Vec3 m_center;
     bool m_isTrigger = false;
+    ColliderProxy* m_proxy = nullptr; ///< While enabled.
 };
 
 class BoxCollider final : public Collider {

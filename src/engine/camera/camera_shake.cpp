@@ -83,7 +83,8 @@ void ImpulseSource::Generate(const Vec3& direction) const
 {
     const Vec3 along = direction * Amplitude();
     std::erase_if(*jolts, std::mem_fn(&Jolt::IsOver));
-    jolts->push_back({along, LookRotation(direction) * kRight * Length(along), Frequency(), m_duration, Time::RealNow()});
+    jolts->push_back(
+        {along, LookRotation(direction) * kRight * Length(along), Frequency(), m_duration, Time::RealNow()});
 }
 
 } // namespace engine

@@ -94,8 +94,9 @@ void Dynamics::GatherObstacles(ColliderIndex& index)
         Obstacle& obstacle = m_obstacles[id];
         if (std::exchange(obstacle.version, proxy->version) != proxy->version) {
             const Volume& volume = proxy->volume;
-            obstacle.object = std::make_unique<BulletObject>(m_world, std::vector{volume}, volume.center, volume.rotation,
-                                                             0, proxy->layer, m_settings.apart.Meeting(proxy->layer));
+            obstacle.object =
+                std::make_unique<BulletObject>(m_world, std::vector{volume}, volume.center, volume.rotation, 0,
+                                               proxy->layer, m_settings.apart.Meeting(proxy->layer));
         }
     }
 }

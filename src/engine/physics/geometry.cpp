@@ -29,7 +29,8 @@ Segment CoreOf(const Volume& round)
 float Project(const Vec3& point, const Segment& segment)
 {
     const float lengthSquared = glm::dot(segment.span, segment.span);
-    return lengthSquared > 0 ? std::clamp(glm::dot(point - segment.start, segment.span) / lengthSquared, 0.0F, 1.0F) : 0;
+    return lengthSquared > 0 ? std::clamp(glm::dot(point - segment.start, segment.span) / lengthSquared, 0.0F, 1.0F)
+                             : 0;
 }
 
 NearestPoints Nearest(const Segment& a, const Segment& b)
@@ -115,7 +116,8 @@ Gap GapBetween(const Volume& round, const Volume& other)
     const auto [onFirst, onSecond] = Nearest(CoreOf(round), CoreOf(other));
     const float apart = glm::distance(onFirst, onSecond);
     const Vec3 normal = apart > kTiny ? (onFirst - onSecond) / apart : Vec3();
-    return {.distance = apart - round.radius - other.radius, .point = onSecond + normal * other.radius, .normal = normal};
+    return {
+        .distance = apart - round.radius - other.radius, .point = onSecond + normal * other.radius, .normal = normal};
 }
 
 bool Overlaps(const Volume& a, const Volume& b)

@@ -14,7 +14,7 @@ public:
     void KeepApart(int layer, LayerMask others);
 
 private:
-    std::array<LayerMask, 32> m_apart{};
+    std::array<LayerMask, kLayerCount> m_apart{};
 };
 
 void ReadValue(LayerMatrix& out, const Value& value);

@@ -115,7 +115,8 @@ std::vector<Ref<Collider>> RigidBody::SolidColliders() const
 {
     auto colliders = GetNode().FindAllInChildren<Collider>();
     std::erase_if(colliders, [this](const Ref<Collider>& collider) {
-        return !collider->IsEnabled() || collider->IsTrigger() || collider->GetNode().FindInParents<RigidBody>() != this;
+        return !collider->IsEnabled() || collider->IsTrigger() ||
+               collider->GetNode().FindInParents<RigidBody>() != this;
     });
     return colliders;
 }

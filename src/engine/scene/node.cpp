@@ -40,6 +40,7 @@ std::string Node::Path() const
 void Node::SetLayer(int layer)
 {
     m_layer = CheckedLayer(layer);
+    TellWatchers();
 }
 
 Ref<Node> Node::Parent() const
@@ -242,9 +243,17 @@ void Node::InvalidatePose()
 {
     // Computing a pose computes the parent's first, so below a stale node all are stale already.
     if (!std::exchange(m_poseStale, true)) {
+        TellWatchers();
         for (const auto& child : m_children) {
             child->InvalidatePose();
         }
+    }
+}
+
+void Node::TellWatchers() const
+{
+    for (NodeWatcher* watcher : m_watchers) {
+        watcher->OnNodeChanged();
     }
 }
 

@@ -12,7 +12,6 @@ namespace engine {
 
 class Component;
 class Node;
-class Node;
 
 /// Whether a search looks at inactive nodes too.
 enum class Search { Active, All };
@@ -26,6 +25,16 @@ struct Placement {
     std::optional<Vec3> position; ///< In the world.
     std::optional<Quat> rotation; ///< In the world.
     std::optional<bool> active;
+};
+
+/// Hears when a node's layer or world pose changes, so that a system need not look at those that rest. After one
+/// notice of the pose there is none until the pose has been read. It may only take note, and not touch the tree.
+class NodeWatcher {
+public:
+    virtual void OnNodeChanged() = 0;
+
+protected:
+    ~NodeWatcher() = default;
 };
 
 /// Copies a template or live node. Given a component, it copies its node and answers the copy's component.
@@ -142,6 +151,9 @@ public:
 
     /// Differs from an earlier reading whenever the world pose may have changed, so that systems can skip what rests.
     std::uint32_t PoseVersion() const { return World().version; }
+    /// A watcher must be removed before it goes.
+    void AddWatcher(NodeWatcher& watcher) { m_watchers.push_back(&watcher); }
+    void RemoveWatcher(NodeWatcher& watcher) { std::erase(m_watchers, &watcher); }
 
     // Components. `T` may be a class, a base class or an interface. Searches go depth first, this node first.
 
@@ -282,6 +294,7 @@ private:
     }
     void ComputeWorld() const;
     void InvalidatePose();
+    void TellWatchers() const;
 
     std::string m_name;
     std::string m_tag;
@@ -289,6 +302,7 @@ private:
     Node* m_parent = nullptr;
     std::vector<std::shared_ptr<Node>> m_children;
     std::vector<std::shared_ptr<Component>> m_components;
+    std::vector<NodeWatcher*> m_watchers;
 
     Vec3 m_localPosition;
     Quat m_localRotation;

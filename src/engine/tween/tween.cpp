@@ -59,7 +59,9 @@ std::vector<Vec3> ShakeSwings(float strength, float seconds, const Tremor& tremo
 /// The way from rest through each swing and back to rest.
 Vec3 OffsetAt(const std::vector<Vec3>& swings, float share)
 {
-    const auto stop = [&swings](int index) { return index >= 1 && index <= Count(swings) ? swings[index - 1] : Vec3(); };
+    const auto stop = [&swings](int index) {
+        return index >= 1 && index <= Count(swings) ? swings[index - 1] : Vec3();
+    };
     const float place = share * static_cast<float>(swings.size() + 1);
     const int last = FloorToInt(place);
     return Lerp(stop(last), stop(last + 1), Evaluate(Ease::OutQuad, place - static_cast<float>(last)));

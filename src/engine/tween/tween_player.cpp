@@ -85,7 +85,15 @@ void TweenPlayer::Step()
             LogFailure("A tween", std::current_exception());
         }
     }
-    std::erase_if(m_tracks, [](const auto& track) { return !track->IsRunning(); });
+
+    // What an ended tween captured may start another as it goes, so it must not go while the list is being changed.
+    std::vector<std::shared_ptr<TweenTrack>> ended;
+    for (auto& track : m_tracks) {
+        if (!track->IsRunning()) {
+            ended.push_back(std::move(track));
+        }
+    }
+    std::erase(m_tracks, nullptr);
 }
 
 } // namespace engine

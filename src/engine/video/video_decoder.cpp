@@ -36,7 +36,10 @@ struct VideoDecoder::State {
     /// Into `upcoming`; false at the end.
     bool DecodeNext();
     void Feed();
-    double TimeOf(std::int64_t stamp) const { return static_cast<double>(stamp - firstStamp) * av_q2d(stream->time_base); }
+    double TimeOf(std::int64_t stamp) const
+    {
+        return static_cast<double>(stamp - firstStamp) * av_q2d(stream->time_base);
+    }
     Pixels Convert(const AVFrame& frame);
 
     const AvLibrary& av = AvLibrary::Get();
@@ -146,7 +149,8 @@ std::optional<Pixels> VideoDecoder::PictureAt(double seconds)
 bool VideoDecoder::IsOverAt(double seconds) const
 {
     const State& state = *m_state;
-    return !state.hasUpcoming && seconds >= static_cast<double>(state.stream->duration) * av_q2d(state.stream->time_base);
+    return !state.hasUpcoming &&
+           seconds >= static_cast<double>(state.stream->duration) * av_q2d(state.stream->time_base);
 }
 
 void VideoDecoder::Rewind()

@@ -87,7 +87,8 @@ TEST_F(VirtualCameraTest, OwnBlendTimeHoldsBothWays)
 
 TEST_F(VirtualCameraTest, NoiseAndImpulsesMoveThePictureAndLetGoOfIt)
 {
-    Node& node = Following("VirtualCamera: {}, CameraNoise: {amplitudeGain: 0}, ImpulseSource: {duration: 0.5}").GetNode();
+    Node& node =
+        Following("VirtualCamera: {}, CameraNoise: {amplitudeGain: 0}, ImpulseSource: {duration: 0.5}").GetNode();
     EXPECT_EQ(After(2), Vec3());
 
     node.Get<CameraNoise>().SetGains(2, 0.3F);

@@ -95,8 +95,9 @@ TEST(GeometryTest, GapsAndSweepsAgreeWithSampling)
     int hits = 0;
     for (int round = 0; round < 300; ++round) {
         const Volume mover = capsule(random.OnSphere() * 8.0F);
-        const Volume obstacle =
-            round % 2 == 0 ? capsule({}) : Volume::Box({}, random.InSphere() * 3.0F, FromEuler(random.InSphere() * 180.0F));
+        const Volume obstacle = round % 2 == 0
+                                    ? capsule({})
+                                    : Volume::Box({}, random.InSphere() * 3.0F, FromEuler(random.InSphere() * 180.0F));
 
         float sampled = Physics::kUnbounded;
         for (int i = -100; i <= 100; ++i) {

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/scene/layers.h"
 #include "tests/support/world_test.h"
 
 namespace engine {
@@ -23,7 +24,10 @@ private:
         }
     }
     void OnTriggerStay(Collider& /*other*/) override { ++stays; }
-    void OnTriggerExit(Collider& other) override { notices->push_back(GetNode().Name() + "-" + other.GetNode().Name()); }
+    void OnTriggerExit(Collider& other) override
+    {
+        notices->push_back(GetNode().Name() + "-" + other.GetNode().Name());
+    }
 };
 
 class TriggerTest : public tests::WorldTest {

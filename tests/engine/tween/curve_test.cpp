@@ -22,8 +22,8 @@ TEST(EaseTest, EveryEaseRunsFromZeroToOneWithoutAJump)
 TEST(EaseTest, MatchesThePublishedEquations)
 {
     const std::vector<std::tuple<Ease, float, float>> cases{
-        {Ease::OutQuad, 0.5F, 0.75F},      {Ease::InCubic, 0.5F, 0.125F},       {Ease::InOutExpo, 0.25F, 0.015625F},
-        {Ease::OutBack, 0.5F, 1.0877F},    {Ease::OutBounce, 0.5F, 0.765625F},  {Ease::OutBounce, 0.95F, 0.98453F},
+        {Ease::OutQuad, 0.5F, 0.75F},      {Ease::InCubic, 0.5F, 0.125F},      {Ease::InOutExpo, 0.25F, 0.015625F},
+        {Ease::OutBack, 0.5F, 1.0877F},    {Ease::OutBounce, 0.5F, 0.765625F}, {Ease::OutBounce, 0.95F, 0.98453F},
         {Ease::OutElastic, 0.15F, 1.3536F}};
     for (const auto& [ease, t, expected] : cases) {
         EXPECT_NEAR(Evaluate(ease, t), expected, 1e-4F) << EnumName(ease);

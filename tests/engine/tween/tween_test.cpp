@@ -83,9 +83,7 @@ TEST_F(TweenTest, TheNewestHasTheLastWordAndAllComplete)
 TEST_F(TweenTest, AChainRunsInOrderAndDiesAsOne)
 {
     Node& node = Node::Create("Node");
-    const auto outAndBack = [&node] {
-        return Tween::Move(node, {4, 0, 0}, 0.2F).Then(Tween::Move(node, {}, 0.2F));
-    };
+    const auto outAndBack = [&node] { return Tween::Move(node, {4, 0, 0}, 0.2F).Then(Tween::Move(node, {}, 0.2F)); };
     outAndBack();
     EXPECT_THAT(Trace(node, 4), Are({3, 4, 1, 0}));
 

@@ -83,7 +83,8 @@ TEST_F(VideoPlayerTest, SurvivesDamageAnywhereInTheFile)
     const std::filesystem::path file = folder.Path() / "damaged.mp4";
     for (std::uintmax_t offset = 0; offset < std::filesystem::file_size(Clip()); offset += 13) {
         std::filesystem::copy_file(Clip(), file, std::filesystem::copy_options::overwrite_existing);
-        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(static_cast<long>(offset)) << "\xff\xff";
+        std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(static_cast<long>(offset))
+            << "\xff\xff";
         Play(file);
         RunSeconds(1);
         m_player->GetNode().DestroyNow();

@@ -8,7 +8,6 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -81,29 +80,16 @@ bool HasNetworkAddress()
     return false;
 }
 
-/// Permission bits do not tell: the disk may be mounted read-only.
-std::error_code TryWritingIn(const fs::path& folder)
-{
-    std::string probe = folder / ".probe-XXXXXX";
-    const int file = mkstemp(probe.data());
-    if (file < 0) {
-        return {errno, std::generic_category()};
-    }
-    close(file);
-    unlink(probe.c_str());
-    return {};
-}
-
 } // namespace
 
-Device::Facts ReadFacts()
+void ReadFacts(Device::Facts& facts)
 {
     utsname kernel{};
     uname(&kernel);
-    return {.model = ReadModel(kernel),
-            .operatingSystem = ReadOperatingSystem(kernel),
-            .language = ReadLanguage(),
-            .isNetworkReachable = HasNetworkAddress};
+    facts.model = ReadModel(kernel);
+    facts.operatingSystem = ReadOperatingSystem(kernel);
+    facts.language = ReadLanguage();
+    facts.isNetworkReachable = HasNetworkAddress;
 }
 
 fs::path UserDataFolder(std::string_view name)
@@ -115,20 +101,6 @@ fs::path UserDataFolder(std::string_view name)
         return home / ".local/share" / name;
     }
     throw Error("There is no place for saved data: neither XDG_DATA_HOME nor HOME is set");
-}
-
-void PrepareFolder(const fs::path& folder)
-{
-    std::error_code failure;
-    if (fs::create_directories(folder, failure)) {
-        fs::permissions(folder, fs::perms::owner_all, failure);
-    }
-    if (!failure) {
-        failure = TryWritingIn(folder);
-    }
-    if (failure) {
-        throw Error("Cannot write to the data folder {}: {}", folder.string(), failure.message());
-    }
 }
 
 void Launch(const std::string& url)

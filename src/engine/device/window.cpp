@@ -3,14 +3,9 @@
 #include "engine/base/error.h"
 #include "engine/device/screen.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
-#include <memory>
-#include <utility>
-#include <vector>
 
 namespace engine {
 namespace {
@@ -44,19 +39,14 @@ void AskForGles3()
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
     }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-}
-
-[[noreturn]] void ThrowNoGl()
-{
-    throw Error("OpenGL ES 3 is not available: {}", SDL_GetError());
+    // The renderer has depth buffers of its own.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 } // namespace
 
 // The public constructors delegate to this one, so that the destructor cleans up when they throw.
-Window::Window(Driver driver) : m_driver(driver)
+Window::Window(Driver driver)
 {
     if (driver == Driver::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -97,20 +87,12 @@ Window::~Window()
 void Window::MakeSurface(const std::string& title, Vec2 size)
 {
     const glm::ivec2 whole(size);
-    SDL_Window* const fresh =
+    m_window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, whole.x, whole.y,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!fresh) {
-        ThrowNoGl();
-    }
-    if (SDL_Window* const old = std::exchange(m_window, fresh)) {
-        SDL_DestroyWindow(old);
-    }
+    m_context = m_window ? SDL_GL_CreateContext(m_window) : nullptr;
     if (!m_context) {
-        m_context = SDL_GL_CreateContext(m_window);
-    }
-    if (!m_context || SDL_GL_MakeCurrent(m_window, m_context) != 0) {
-        ThrowNoGl();
+        throw Error("OpenGL ES 3 is not available: {}", SDL_GetError());
     }
     Screen::SetSize(Size());
 }
@@ -129,46 +111,9 @@ Vec2 Window::SizeInPoints() const
     return size;
 }
 
-void Window::Resize(Vec2 pixels)
-{
-    if (m_driver == Driver::Offscreen && pixels != Size()) {
-        // An offscreen surface keeps the size it was made with.
-        MakeSurface("", pixels);
-        return;
-    }
-    const glm::ivec2 points(glm::round(pixels * SizeInPoints() / Size()));
-    SDL_SetWindowSize(m_window, points.x, points.y);
-    Screen::SetSize(Size());
-}
-
 void Window::Present()
 {
     SDL_GL_SwapWindow(m_window);
-}
-
-void Window::SavePng(const std::filesystem::path& file) const
-{
-    constexpr int kBytesPerPixel = 4;
-    const glm::ivec2 size(Size());
-    const int pitch = size.x * kBytesPerPixel;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(pitch) * size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-
-    // GL's rows run upward, a picture's downward.
-    for (auto top = pixels.begin(), bottom = pixels.end() - pitch; top < bottom; top += pitch, bottom -= pitch) {
-        std::swap_ranges(top, top + pitch, bottom);
-    }
-    // The format has no alpha: a display ignores what blending left there, and so must the picture.
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, pitch, SDL_PIXELFORMAT_XBGR8888),
-        &SDL_FreeSurface);
-
-    std::error_code reportedBySaving;
-    std::filesystem::create_directories(file.parent_path(), reportedBySaving);
-    if (!picture || IMG_SavePNG(picture.get(), file.c_str()) != 0) {
-        throw Error("Cannot write {}: {}", file.string(), SDL_GetError());
-    }
 }
 
 } // namespace engine

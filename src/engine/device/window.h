@@ -2,7 +2,6 @@
 
 #include "engine/base/math.h"
 
-#include <filesystem>
 #include <string>
 
 struct SDL_Window;
@@ -14,7 +13,7 @@ struct Offscreen {
 };
 
 /// The one window and its OpenGL ES 3 context, which is current on the main thread for as long as the window lives.
-/// Whatever holds GL objects, the `Runtime` included, must end before it. Opening and resizing set `Screen::Size`.
+/// Whatever holds GL objects, the `Runtime` included, must end before it. Opening it sets `Screen::Size`.
 class Window {
 public:
     /// A resizable portrait window that fits the display. Throws an `Error` of one line without a display or GL.
@@ -31,13 +30,9 @@ public:
     Vec2 Size() const;
     /// Of the window as the desktop measures it and its mouse positions, which differs on dense displays.
     Vec2 SizeInPoints() const;
-    /// GL objects survive it.
-    void Resize(Vec2 pixels);
 
     /// Shows what was drawn into the default framebuffer.
     void Present();
-    /// Writes what was drawn into the default framebuffer since the last `Present`, making the folder if need be.
-    void SavePng(const std::filesystem::path& file) const;
 
 private:
     enum class Driver { Desktop, Offscreen };
@@ -46,7 +41,6 @@ private:
 
     void MakeSurface(const std::string& title, Vec2 size);
 
-    Driver m_driver;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
 };

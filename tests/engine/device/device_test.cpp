@@ -4,12 +4,9 @@
 #include "engine/device/url.h"
 #include "tests/support/world_test.h"
 
-#include <fstream>
-
 namespace engine {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -80,7 +77,8 @@ TEST_F(DeviceTest, TheSystemLanguageIsTheLocaleWithoutItsRegion)
     const ScopedVariable preference("LANGUAGE", "");
     for (const auto& [locale, language] : {std::pair{"pt_BR.UTF-8", "pt"}, {"ko", "ko"}, {"C.UTF-8", "en"}}) {
         const ScopedVariable all("LC_ALL", locale);
-        EXPECT_EQ(Host::ReadFacts().language, language);
+        Host::ReadFacts(Device::CurrentFacts());
+        EXPECT_EQ(Device::SystemLanguage(), language);
     }
 }
 
@@ -90,19 +88,6 @@ TEST_F(DeviceTest, TheDataFolderFollowsXdg)
     for (const auto& [data, folder] : {std::pair{"/data", "/data/game"}, {"", "/home/ana/.local/share/game"}}) {
         const ScopedVariable xdg("XDG_DATA_HOME", data);
         EXPECT_EQ(Host::UserDataFolder("game"), folder);
-    }
-}
-
-TEST_F(DeviceTest, PreparesAPrivateFolderOrSaysWhyNot)
-{
-    const tests::TempFolder temp;
-    Host::PrepareFolder(temp.Path() / "a/b");
-    EXPECT_EQ(fs::status(temp.Path() / "a/b").permissions(), fs::perms::owner_all);
-    EXPECT_TRUE(fs::is_empty(temp.Path() / "a/b"));
-
-    std::ofstream(temp.Path() / "file") << "in the way";
-    for (const fs::path& folder : {temp.Path() / "file", temp.Path() / "file/below", fs::path("/proc")}) {
-        EXPECT_THAT([&] { Host::PrepareFolder(folder); }, ThrowsMessage<Error>(HasSubstr(folder.string())));
     }
 }
 

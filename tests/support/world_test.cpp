@@ -8,17 +8,6 @@ namespace tests {
 
 using namespace engine;
 
-TempFolder::TempFolder() : m_path(std::filesystem::temp_directory_path() / ("torvanel-test-" + NewGuid()))
-{
-    std::filesystem::create_directory(m_path);
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-}
-
 WorldTest::WorldTest()
 {
     m_previousSink = Log::SetSink([this](Log::Level level, std::string_view line) {

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
+#include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,20 +17,6 @@
 #include <vector>
 
 namespace tests {
-
-/// A folder that is removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder();
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 /// A fresh world for each test. An error in the log fails the test unless `TookError` claims it.
 class WorldTest : public testing::Test {

@@ -14,10 +14,10 @@ namespace engine {
 namespace {
 
 constexpr std::pair<SDL_Keycode, Key> kNamedKeys[] = {
-    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},     {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
-    {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_TAB, Key::Tab},       {SDLK_SPACE, Key::Space},   {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},     {SDLK_HOME, Key::Home},      {SDLK_END, Key::End},
+    {SDLK_DELETE, Key::Delete}, {SDLK_RETURN, Key::Enter},   {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_TAB, Key::Tab},       {SDLK_SPACE, Key::Space},    {SDLK_BACKSPACE, Key::Backspace},
     {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape}, {SDLK_F1, Key::F1},
 };
 

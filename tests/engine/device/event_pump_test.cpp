@@ -1,5 +1,4 @@
 #include "engine/device/event_pump.h"
-
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
 #include "engine/input/input.h"

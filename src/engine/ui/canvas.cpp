@@ -5,6 +5,7 @@
 #include "engine/device/screen.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/pointer/router.h"
 
 namespace engine {
 namespace {
@@ -142,6 +143,7 @@ void Canvas::OnWake()
 void Canvas::OnEnable()
 {
     StartLayout();
+    StartRouting();
     SetListed(IsTop());
 }
 

@@ -69,6 +69,11 @@ protected:
     /// Only for a component that woke. References to it and its node still work.
     virtual void OnDestroy() {}
 
+    /// The node has another parent or is the top of a new copy, and kept that pose. Sent also before waking.
+    virtual void OnParentChanged(Keep /*kept*/) {}
+    /// A child moved to another parent or among its siblings. Sent also before waking.
+    virtual void OnChildMoved() {}
+
     /// Sent to every component of the node, disabled ones included.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerStay(Collider& /*other*/) {}

@@ -64,6 +64,7 @@ void Node::SetParent(Ref<Node> parent, Keep keep)
         throw Error("cannot move {} below itself, or into or out of a template", Path());
     }
     const WorldPose before = World();
+    Node& previous = *m_parent;
     target->Adopt(Detach());
     if (keep == Keep::WorldPose) {
         SetPosition(before.matrix[3]);
@@ -71,7 +72,23 @@ void Node::SetParent(Ref<Node> parent, Keep keep)
         const Vec3 outer = target->WorldScale();
         SetLocalScale(glm::mix(before.scale / outer, m_localScale, glm::equal(outer * before.scale, Vec3(0))));
     }
+    previous.TellChildMoved();
+    TellParentChanged(keep);
     RefreshActivity();
+}
+
+void Node::TellParentChanged(Keep kept)
+{
+    for (const auto& component : std::vector(m_components)) {
+        Contain("OnParentChanged", [&] { component->OnParentChanged(kept); });
+    }
+}
+
+void Node::TellChildMoved()
+{
+    for (const auto& component : std::vector(m_components)) {
+        component->Notify("OnChildMoved", &Component::OnChildMoved);
+    }
 }
 
 void Node::KeepAcrossLoads()
@@ -141,6 +158,7 @@ void Node::SetSiblingIndex(int index)
     if (Node* parent = m_parent) {
         std::shared_ptr<Node> self = Detach();
         parent->Adopt(std::move(self), std::clamp(index, 0, parent->ChildCount()));
+        parent->TellChildMoved();
     }
 }
 

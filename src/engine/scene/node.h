@@ -280,6 +280,8 @@ private:
     std::shared_ptr<Node> CopyStructure(Twins& twins) const;
     void CopyFields(const Twins& twins) const;
 
+    void TellParentChanged(Keep kept);
+    void TellChildMoved();
     void RefreshActivity();
     void SpreadActivity(std::vector<Ref<Component>>& touched);
     void MarkDying(std::vector<Ref<Component>>& components);

@@ -38,6 +38,7 @@ Node& Node::CopyInto(Twins& twins, const Placement& placement) const
     if (placement.rotation) {
         copy->SetRotation(*placement.rotation);
     }
+    copy->TellParentChanged(placement.position ? Keep::WorldPose : Keep::LocalPose);
     copy->RefreshActivity();
     return *copy;
 }

@@ -152,6 +152,15 @@ void Canvas::OnDisable()
     SetListed(false);
 }
 
+void Canvas::OnParentChanged(Keep /*kept*/)
+{
+    const bool isTop = IsTop();
+    if (!isTop) {
+        GetRect().ImposeSize(std::nullopt);
+    }
+    SetListed(isTop && IsActiveAndEnabled());
+}
+
 bool Canvas::IsTop() const
 {
     return Above(GetNode()) == this;

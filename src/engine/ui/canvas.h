@@ -65,6 +65,7 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged(Keep kept) override;
 
     bool IsTop() const;
     void SetListed(bool listed);

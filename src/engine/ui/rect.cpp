@@ -112,9 +112,7 @@ void Rect::Impose(int axis, float start, float length)
 
 void Rect::ImposeSize(std::optional<Vec2> size)
 {
-    for (const int axis : {kAcross, kUpward}) {
-        m_place.imposed[axis] = size ? std::optional((*size)[axis]) : std::nullopt;
-    }
+    m_canvasSize = size;
     if (Place()) {
         RequestLayout();
     }
@@ -140,6 +138,15 @@ void Rect::OnDisable()
     if (const Ref<Node> parent = GetNode().Parent()) {
         QueueLayout(*parent);
     }
+}
+
+void Rect::OnParentChanged(Keep kept)
+{
+    if (kept == Keep::WorldPose) {
+        m_place.origin = AnchoredArea().At(Pivot()); // The offset then follows from where the node is.
+    }
+    std::ranges::fill(m_place.imposed, std::nullopt);
+    Reshape();
 }
 
 /// A plain node between two rectangles only groups: it hands down the rectangle above it.
@@ -170,6 +177,7 @@ bool Rect::Place()
         const float own = m_anchors.Stretches(axis) ? anchored.Size()[axis] : m_size[axis];
         size[axis] = std::max(m_place.imposed[axis].value_or(own), 0.0F);
     }
+    size = m_canvasSize.value_or(size);
     const Area area{-size * pivot, size * (1.0F - pivot)};
     if (area == m_place.area && !isFirst) {
         return false;

@@ -14,7 +14,7 @@ struct RectPlace {
     Vec2 offset{};
     std::optional<Vec2> origin; ///< The point of the parent that `offset` counts from; none until first placed.
     Area area;
-    std::optional<float> imposed[2]; ///< Width and height, where a layout group or a canvas decides them.
+    std::optional<float> imposed[2]; ///< Width and height, where a layout group decides them.
 };
 
 void ReadValue(RectPlace& out, const Value& value);
@@ -69,6 +69,8 @@ private:
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged(Keep kept) override;
+    void OnChildMoved() override { RequestLayout(); }
 
     Area Frame() const;
     Area AnchoredArea() const;
@@ -82,6 +84,7 @@ private:
     Vec2 m_size{};
     Edges m_inset; ///< Shrinks the parent's rectangle before the anchors apply.
     detail::RectPlace m_place;
+    std::optional<Vec2> m_canvasSize;
 };
 
 } // namespace engine

@@ -46,7 +46,7 @@ void ScrollView::SetPosition(Vec2 position)
 
 void ScrollView::OnLoaded()
 {
-    if (!m_content || m_content->GetNode().Parent() != &GetNode()) {
+    if (!m_content || m_content->Parent() != &GetNode()) {
         throw Error("a scroll view's content must be one of its children");
     }
 }
@@ -67,15 +67,15 @@ void ScrollView::OnWake()
 void ScrollView::PinContent()
 {
     const Vec2 start{0, 1};
-    Anchors anchors = m_content->GetAnchors();
-    Vec2 pivot = m_content->Pivot();
+    Anchors anchors = ContentRect().GetAnchors();
+    Vec2 pivot = ContentRect().Pivot();
     for (const int axis : {kAcross, kUpward}) {
         if (Scrolls(axis)) {
             anchors.min[axis] = anchors.max[axis] = pivot[axis] = start[axis];
         }
     }
-    m_content->SetAnchors(anchors);
-    m_content->SetPivot(pivot);
+    ContentRect().SetAnchors(anchors);
+    ContentRect().SetPivot(pivot);
 }
 
 void ScrollView::OnDisable()
@@ -142,14 +142,15 @@ bool ScrollView::OnWheel(Vec2 notches)
 
 Vec2 ScrollView::Travel() const
 {
-    const Node& content = m_content->GetNode();
-    const Vec2 start = Vec2(content.LocalPosition()) + m_content->LocalArea().At({0, 1}) * Vec2(content.LocalScale());
+    const Node& content = *m_content;
+    const Vec2 start =
+        Vec2(content.LocalPosition()) + ContentRect().LocalArea().At({0, 1}) * Vec2(content.LocalScale());
     return (start - GetRect().LocalArea().At({0, 1})) * kOnward;
 }
 
 Vec2 ScrollView::MostTravel() const
 {
-    const Vec2 excess = m_content->Size() * Vec2(m_content->GetNode().LocalScale()) - GetRect().Size();
+    const Vec2 excess = ContentRect().Size() * Vec2(m_content->LocalScale()) - GetRect().Size();
     return glm::max(excess, Vec2(0)) * Vec2(m_horizontal, m_vertical);
 }
 
@@ -157,7 +158,7 @@ void ScrollView::TravelTo(Vec2 travel)
 {
     const Vec2 step = (glm::clamp(travel, Vec2(0), MostTravel()) - Travel()) * Vec2(m_horizontal, m_vertical);
     if (glm::length(step) > kLeastMove) {
-        m_content->SetOffset(m_content->Offset() + step * kOnward);
+        ContentRect().SetOffset(ContentRect().Offset() + step * kOnward);
     }
 }
 

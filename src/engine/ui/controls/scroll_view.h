@@ -20,7 +20,7 @@ public:
     void SetPosition(Vec2 position);
     void ScrollToStart() { SetPosition({0, 1}); }
 
-    Rect& ContentRect() const { return *m_content; }
+    Rect& ContentRect() const { return Rect::Of(*m_content); }
 
     void OnLoaded() override;
 
@@ -45,7 +45,7 @@ private:
     void PinContent();
     void Coast();
 
-    Ref<Rect> m_content; ///< A direct child.
+    Ref<Node> m_content; ///< A direct child.
     bool m_horizontal = false;
     bool m_vertical = true;
     bool m_inertia = true;

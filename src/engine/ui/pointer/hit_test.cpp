@@ -80,7 +80,7 @@ std::optional<Area> ScreenAreaOf(const Node& node)
         return canvas->WorldToScreen(node.ToWorld(Vec3(rect->LocalArea().At(fraction), 0)));
     };
     Area area{corner({0, 0}), corner({0, 0})};
-    for (const Vec2 point : {corner({1, 0}), corner({0, 1}), corner({1, 1})}) {
+    for (const Vec2& point : {corner({1, 0}), corner({0, 1}), corner({1, 1})}) {
         area = {glm::min(area.min, point), glm::max(area.max, point)};
     }
     return area;

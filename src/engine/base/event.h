@@ -55,9 +55,12 @@ public:
     Event(const Event& /*other*/) {}
     Event& operator=(const Event& /*other*/) { return *this; }
 
-    /// Adds a handler that lapses with `owner`, so it may capture the owner's `this`.
+    /// Adds a handler that lapses with `owner`, so it may capture the owner's `this`. An empty one is ignored.
     Subscription Add(Subscriber owner, Handler handler)
     {
+        if (!handler) {
+            return Subscription::None;
+        }
         const auto id = static_cast<Subscription>(++m_lastId);
         Entries& entries = Edit();
         if (entries.size() == entries.capacity()) {

@@ -20,12 +20,12 @@ CellMap<std::optional<RoomRole>> Paint(const RoomGraph& graph)
 
     CellMap<std::optional<RoomRole>> cells(bounds);
     for (const PlannedRoom& room : graph.rooms) {
-        for (const GridCell cell : room.Cells()) {
+        for (const GridCell& cell : room.Cells()) {
             cells.Set(cell, room.role);
         }
     }
     for (const PlannedCorridor& corridor : graph.corridors) {
-        for (const GridCell cell : corridor.bounds.Cells()) {
+        for (const GridCell& cell : corridor.bounds.Cells()) {
             cells.Set(cell, RoomRole::Corridor);
         }
     }
@@ -118,7 +118,7 @@ FloorPlan PlanFloor(const Flow& flow, std::uint32_t seed)
     const RoomGraph graph = ArrangeRooms(flow, random);
 
     FloorPlan plan{.cells = Paint(graph)};
-    for (const GridCell cell : plan.cells.Bounds().Grown(kOutsideDepth).Cells()) {
+    for (const GridCell& cell : plan.cells.Bounds().Grown(kOutsideDepth).Cells()) {
         if (plan.cells[cell]) {
             AddFloor(plan, cell);
         } else {

@@ -63,7 +63,7 @@ public:
         const auto inRow = [](int depth, int size) {
             return depth % kColumnInterval == kColumnInset && size - 1 - 2 * depth >= 2;
         };
-        for (const GridCell cell : room.Cells()) {
+        for (const GridCell& cell : room.Cells()) {
             const GridCell depth = glm::min(cell - bounds.low, bounds.high - cell);
             if (inRow(depth.x, bounds.Size().x) && inRow(depth.y, bounds.Size().y) && Fits(cell, Place::Open)) {
                 Take(Kind::Column, cell, 0);
@@ -76,13 +76,13 @@ public:
         std::vector<GridCell> cells = room.Cells();
         m_random.Shuffle(cells);
         int left = room.shape == RoomShape::Hall ? 0 : Count(cells) / kCellsPerRoomProp;
-        for (const GridCell cell : cells) {
+        for (const GridCell& cell : cells) {
             if (left > 0 && Fits(cell, Place::Open)) {
                 Take(Kind::RoomProp, cell, 0);
                 --left;
             }
         }
-        for (const GridCell cell : cells) {
+        for (const GridCell& cell : cells) {
             if (Fits(cell, Place::Wall)) {
                 Take(Kind::EdgeProp, cell, YawInRoom(cell));
             }
@@ -91,7 +91,7 @@ public:
 
     void PlaceClutter()
     {
-        for (const GridCell cell : m_plan.cells.Bounds().Cells()) {
+        for (const GridCell& cell : m_plan.cells.Bounds().Cells()) {
             if (m_plan.cells[cell] && !m_taken[cell]) {
                 m_plan.sockets.push_back({.kind = Kind::Clutter, .position = cell, .room = *m_plan.cells[cell]});
             }
@@ -116,7 +116,7 @@ private:
     {
         std::optional<GridCell> best;
         float bestScore = 0;
-        for (const GridCell cell : room.Cells()) {
+        for (const GridCell& cell : room.Cells()) {
             if (!Fits(cell, place)) {
                 continue;
             }
@@ -133,7 +133,7 @@ private:
     float Elbowroom(GridCell cell) const
     {
         float nearest = kAmpleDistance;
-        for (const GridCell other : GridRect{cell, cell}.Grown(static_cast<int>(kAmpleDistance)).Cells()) {
+        for (const GridCell& other : GridRect{cell, cell}.Grown(static_cast<int>(kAmpleDistance)).Cells()) {
             if (m_taken[other] || m_plan.cells[other] == RoomRole::Corridor) {
                 nearest = std::min(nearest, glm::distance(Vec2(cell), Vec2(other)));
             }
@@ -146,7 +146,7 @@ private:
         int floorCells = 0;
         int floorRuns = 0;
         bool afterFloor = m_plan.cells[cell + kAround.back()].has_value();
-        for (const GridCell offset : kAround) {
+        for (const GridCell& offset : kAround) {
             const auto neighbour = m_plan.cells[cell + offset];
             if (m_taken[cell + offset] || neighbour == RoomRole::Corridor) {
                 return false;

@@ -33,7 +33,7 @@ std::vector<GridRect> DoorsOf(const PlannedRoom& room, Compass side, int width)
     const GridCell along = glm::abs(StepTo(Turned(side, 1))) * (bounds.Size() - 1);
 
     std::vector<GridRect> doors;
-    for (const GridCell first : GridRect{bounds.low + across, bounds.low + across + along}.Cells()) {
+    for (const GridCell& first : GridRect{bounds.low + across, bounds.low + across + along}.Cells()) {
         if (const GridRect door = DoorAt(first, side, width); IsOnEdge(room, door, side)) {
             doors.push_back(door);
         }

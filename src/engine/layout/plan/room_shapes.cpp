@@ -12,7 +12,7 @@ template <class Test>
 CellMap<bool> Without(GridCell size, Test isCut)
 {
     CellMap<bool> floor(GridRect{{0, 0}, size - 1});
-    for (const GridCell cell : floor.Bounds().Cells()) {
+    for (const GridCell& cell : floor.Bounds().Cells()) {
         floor.Set(cell, !isCut(cell));
     }
     return floor;

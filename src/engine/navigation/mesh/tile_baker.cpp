@@ -157,7 +157,7 @@ void TileBaker::FindGround(rcContext& context, Tile tile, std::vector<Solid> sol
     Require(rcCreateHeightfield(&context, field, voxels, voxels, &low.x, &high.x, m_settings.voxelSize, kVoxelHeight));
 
     // Recast lets a span that is added later lend its area to a taller one, so the taller must come last.
-    std::ranges::stable_sort(solids, {},
+    std::ranges::sort(solids, {},
                              [](const Solid& solid) { return solid.volume.center.y + solid.volume.WorldHalfSize().y; });
     for (const Solid& solid : solids) {
         Rasterize(context, solid, field);

@@ -168,7 +168,9 @@ Walker NavAgent::Prepare(const NavMesh& mesh, float delta)
     Walker walker{.position = m_route->Position(),
                   .radius = m_radius,
                   .priority = m_avoidancePriority,
-                  .lastVelocity = m_velocity};
+                  .lastVelocity = m_velocity,
+                  .goal = m_route->End(),
+                  .stoppingDistance = m_stoppingDistance};
     if (!HasPath()) {
         return walker;
     }

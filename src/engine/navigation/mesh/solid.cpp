@@ -19,7 +19,7 @@ ColumnCutter::ColumnCutter(const Volume& volume, float spacing)
                 (volume.kind == Volume::Kind::Capsule && std::abs(m_axes[1].y) > 1 - kLevel))
 {
     if (m_isRound) {
-        m_halfSize = glm::max(m_halfSize, spacing * std::sqrt(0.5F));
+        m_halfSize = glm::max(m_halfSize, spacing * std::sqrt(0.5F) + kSeamOverlap);
         return;
     }
     for (int axis = 0; axis < 3; ++axis) {

@@ -178,7 +178,11 @@ std::shared_ptr<Node> Node::Detach()
 {
     auto self = std::static_pointer_cast<Node>(shared_from_this());
     if (m_parent) {
-        std::erase(std::exchange(m_parent, nullptr)->m_children, self);
+        // From the back, so that taking thousands of children away, youngest first, is not quadratic.
+        auto& siblings = std::exchange(m_parent, nullptr)->m_children;
+        if (const auto entry = std::find(siblings.rbegin(), siblings.rend(), self); entry != siblings.rend()) {
+            siblings.erase(std::prev(entry.base()));
+        }
     }
     return self;
 }

@@ -32,8 +32,9 @@ void LayoutSpawner::Place(const Node& original, const PropPose& pose)
 
 void LayoutSpawner::DestroyPlaced()
 {
-    for (const Ref<Node>& prop : std::exchange(m_placed, {})) {
-        if (prop) {
+    // Youngest first, which spares the container shifting its other children each time.
+    for (; !m_placed.empty(); m_placed.pop_back()) {
+        if (const Ref<Node>& prop = m_placed.back()) {
             prop->Destroy();
         }
     }

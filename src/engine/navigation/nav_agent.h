@@ -38,7 +38,8 @@ public:
     /// Where the path really ends; the node's position without one.
     Vec3 PathEnd();
 
-    /// Puts the node at a point, also while disabled, and stops. An enabled agent settles on the mesh later in the frame.
+    /// Puts the node at a point, also while disabled, and stops. An enabled agent settles on the mesh later in the
+    /// frame.
     void Warp(const Vec3& point);
     /// Moves the node by an offset at once, sliding along walls.
     void Move(const Vec3& offset);
@@ -80,9 +81,9 @@ private:
     void PlaceNode();
     NavAreaMask Areas() const { return m_flies ? kAllAreas : kWalkableArea; }
 
-    float m_speed = 3.5F;       ///< Metres a second.
-    float m_angularSpeed = 720; ///< Degrees a second; 0 leaves the node's facing alone.
-    float m_radius = 0.4F;      ///< Metres, toward other agents.
+    float m_speed = 3.5F;         ///< Metres a second.
+    float m_angularSpeed = 720;   ///< Degrees a second; 0 leaves the node's facing alone.
+    float m_radius = 0.4F;        ///< Metres, toward other agents.
     float m_stoppingDistance = 0; ///< It stops just inside this many metres of the path's end.
     int m_avoidancePriority = 50; ///< It gives way to equal and lower numbers; 0 gives way to nobody.
     bool m_flies = false;         ///< Whether it crosses gaps.

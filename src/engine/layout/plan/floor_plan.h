@@ -23,7 +23,20 @@ constexpr SideSet SideBit(Compass side)
 
 /// A place that a theme may dress.
 struct Socket {
-    enum class Kind { Floor, Wall, Corner, Pillar, Doorway, WallProp, Outside, Marker, Column, EdgeProp, RoomProp, Clutter };
+    enum class Kind {
+        Floor,
+        Wall,
+        Corner,
+        Pillar,
+        Doorway,
+        WallProp,
+        Outside,
+        Marker,
+        Column,
+        EdgeProp,
+        RoomProp,
+        Clutter
+    };
 
     bool operator==(const Socket&) const = default;
 

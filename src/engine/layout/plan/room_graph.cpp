@@ -20,9 +20,8 @@ GridRect DoorAt(GridCell first, Compass side, int width)
 
 bool IsOnEdge(const PlannedRoom& room, const GridRect& door, Compass side)
 {
-    return std::ranges::all_of(door.Cells(), [&](GridCell cell) {
-        return room.floor[cell] && !room.floor.Bounds().Has(cell + StepTo(side));
-    });
+    return std::ranges::all_of(
+        door.Cells(), [&](GridCell cell) { return room.floor[cell] && !room.floor.Bounds().Has(cell + StepTo(side)); });
 }
 
 /// Every place for a doorway on one side of a room.
@@ -192,7 +191,8 @@ private:
     {
         const GridRect walled = bounds.Grown(1);
         for (int room = 0; room < Count(m_graph.rooms); ++room) {
-            if (room != touchedRoom && room != otherTouchedRoom && walled.Overlaps(m_graph.rooms[room].floor.Bounds())) {
+            if (room != touchedRoom && room != otherTouchedRoom &&
+                walled.Overlaps(m_graph.rooms[room].floor.Bounds())) {
                 return false;
             }
         }

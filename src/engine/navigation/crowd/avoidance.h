@@ -28,19 +28,31 @@ public:
     void Solve(std::span<Walker> walkers);
 
 private:
-    /// The top speed that a walker may have toward one neighbour.
-    struct Limit {
-        Walker* walker;
-        Vec3 toward;
-        float speed;
+    /// What the neighbours leave one walker free to do.
+    class Leeway {
+    public:
+        void Clear();
+        /// `toward` points at the other; `gap` is the floor between their rims, negative when they overlap.
+        void Mind(const Walker& walker, const Walker& other, const Vec3& toward, float gap);
+        Vec3 BestVelocity(const Walker& walker) const;
+
+    private:
+        /// The top speed toward one neighbour.
+        struct Limit {
+            Vec2 toward;
+            float speed;
+        };
+
+        Vec2 Confine(Vec2 velocity) const;
+
+        std::vector<Limit> m_limits;
+        bool m_goalIsTaken = false;
     };
 
-    void Meet(Walker& first, Walker& second, int pairNumber);
-    void GiveWay(Walker& walker, const Walker& other, const Vec3& toward, float gap);
-    void EnforceLimits();
+    void Meet(std::span<Walker> walkers, int first, int second);
 
     std::vector<std::pair<float, int>> m_westToEast;
-    std::vector<Limit> m_limits;
+    std::vector<Leeway> m_leeways;
 };
 
 } // namespace engine

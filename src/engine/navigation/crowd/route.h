@@ -10,7 +10,7 @@ namespace engine {
 class Route {
 public:
     struct Heading {
-        Vec3 direction; ///< Level; zero at the end.
+        Vec3 direction;    ///< Level; zero at the end.
         float wayLeft = 0; ///< Metres; exact over the last few corners.
     };
 

@@ -13,7 +13,9 @@ constexpr float kLevel = 1e-4F;
 } // namespace
 
 ColumnCutter::ColumnCutter(const Volume& volume, float spacing)
-    : m_center(volume.center), m_axes(glm::mat3_cast(volume.rotation)), m_halfSize(volume.HalfSize()),
+    : m_center(volume.center),
+      m_axes(glm::mat3_cast(volume.rotation)),
+      m_halfSize(volume.HalfSize()),
       // A capsule that leans or lies is cut as the box around it.
       m_isRound(volume.kind == Volume::Kind::Sphere ||
                 (volume.kind == Volume::Kind::Capsule && std::abs(m_axes[1].y) > 1 - kLevel))

@@ -84,8 +84,10 @@ void TileBaker::TileData::Free::operator()(unsigned char* memory) const
 }
 
 TileBaker::TileBaker(const BakeSettings& settings)
-    : m_settings(settings), m_radius(RoundToInt(settings.agentRadius / settings.voxelSize)),
-      m_height(CeilToInt(settings.agentHeight / kVoxelHeight)), m_step(RoundToInt(settings.stepHeight / kVoxelHeight)),
+    : m_settings(settings),
+      m_radius(RoundToInt(settings.agentRadius / settings.voxelSize)),
+      m_height(CeilToInt(settings.agentHeight / kVoxelHeight)),
+      m_step(RoundToInt(settings.stepHeight / kVoxelHeight)),
       m_border(m_radius + 3)
 {
 }
@@ -145,8 +147,7 @@ TileBaker::TileData TileBaker::Bake(Tile tile, std::vector<Solid> solids) const
     return {std::unique_ptr<unsigned char, TileData::Free>(bytes), size};
 }
 
-void TileBaker::FindGround(rcContext& context, Tile tile, std::vector<Solid> solids,
-                           rcCompactHeightfield& ground) const
+void TileBaker::FindGround(rcContext& context, Tile tile, std::vector<Solid> solids, rcCompactHeightfield& ground) const
 {
     const int voxels = kTileVoxels + 2 * m_border;
     const Vec2 corner = Vec2(tile * kTileVoxels - m_border) * m_settings.voxelSize;
@@ -158,7 +159,7 @@ void TileBaker::FindGround(rcContext& context, Tile tile, std::vector<Solid> sol
 
     // Recast lets a span that is added later lend its area to a taller one, so the taller must come last.
     std::ranges::sort(solids, {},
-                             [](const Solid& solid) { return solid.volume.center.y + solid.volume.WorldHalfSize().y; });
+                      [](const Solid& solid) { return solid.volume.center.y + solid.volume.WorldHalfSize().y; });
     for (const Solid& solid : solids) {
         Rasterize(context, solid, field);
     }
@@ -188,7 +189,8 @@ void TileBaker::Rasterize(rcContext& context, const Solid& solid, rcHeightfield&
             if (!column) {
                 continue;
             }
-            const bool isGround = solid.area != NavArea::NotWalkable && column->levelness >= steepest && column->top <= m_settings.highestGround;
+            const bool isGround = solid.area != NavArea::NotWalkable && column->levelness >= steepest &&
+                                  column->top <= m_settings.highestGround;
             const int top = std::max(ToLevel(column->top), 1);
             const int bottom = std::min(ToLevel(column->bottom), top - 1);
             Require(rcAddSpan(&context, field, x, z, bottom, top, isGround ? area : kBlockedId, 1));

@@ -22,7 +22,8 @@ TEST(PatternTest, MatchesAWholeTextOfUnicodeWords)
 TEST(PatternTest, ReplacesWordsInAnyScriptAndCase)
 {
     const Pattern words(R"(\bкот\b|\bcat\b|바보)", Pattern::Case::Ignore);
-    EXPECT_EQ(words.ReplaceAll("КОТ котлета Cat écat 바보야", "a longer $1"), "a longer $1 котлета a longer $1 écat a longer $1야");
+    EXPECT_EQ(words.ReplaceAll("КОТ котлета Cat écat 바보야", "a longer $1"),
+              "a longer $1 котлета a longer $1 écat a longer $1야");
     EXPECT_EQ(words.ReplaceAll("", "boop"), "");
     EXPECT_TRUE(words.IsFoundIn("\xff cat"));
     EXPECT_FALSE(Pattern("cat").IsFoundIn("CAT"));

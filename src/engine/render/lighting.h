@@ -65,8 +65,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    float m_threshold = 0.65F; ///< The brightness from which colours bleed.
-    float m_intensity = 1.2F;
+    float m_threshold = 0.55F; ///< The brightness from which colours bleed.
+    float m_intensity = 1.4F;
 };
 
 } // namespace engine

@@ -25,7 +25,8 @@ uniform float threshold;
 void main()
 {
     vec3 color = (texture(picture, uv - reach).rgb + texture(picture, uv + reach).rgb) * 0.5;
-    result = vec4(color * smoothstep(threshold, 1.01, max(color.r, max(color.g, color.b))), 1.0);
+    float brightness = dot(color, vec3(0.4, 0.45, 0.15));
+    result = vec4(color * clamp((brightness - threshold) / (1.01 - threshold), 0.0, 1.0), 1.0);
 })";
 
 constexpr std::string_view kBlur = R"(
@@ -84,6 +85,7 @@ void BloomPass::Apply(const Bloom& bloom, const gl::RenderTarget& picture) const
     Blur({0, kBlurStep}, m_halfBlurred, m_bright);
 
     glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ONE); // What is bright already gains little, and keeps its detail.
     m_add.Use();
     m_add.Set("intensity", bloom.Intensity());
     Filter(m_bright, picture);

@@ -1,6 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include "engine/base/text.h"
 #include "engine/camera/camera.h"
 #include "engine/device/screen.h"
 #include "engine/render/draw/bloom_pass.h"
@@ -8,8 +7,7 @@
 
 #include <GLES3/gl3.h>
 
-#include <bit>
-#include <thread>
+#include <chrono>
 
 namespace engine {
 namespace {
@@ -17,21 +15,30 @@ namespace {
 using gl::RenderTarget;
 
 constexpr int kSmoothSamples = 4;
-/// Without a GPU, edges are smoothed only in pictures of up to this many pixels for each core.
-constexpr int kSmoothPixelsPerCore = 120'000;
 
-int SamplesFor(PixelPoint size)
-{
-    const auto* driver = std::bit_cast<const char*>(glGetString(GL_RENDERER));
-    const bool isSoftware = driver && (Contains(driver, "llvmpipe") || Contains(driver, "softpipe"));
-    const auto cores = static_cast<int>(std::thread::hardware_concurrency());
-    return isSoftware && size.x * size.y > cores * kSmoothPixelsPerCore ? 1 : kSmoothSamples;
-}
+/// Smooth edges double the cost of a picture without a GPU. This gives them up on a machine that cannot keep the pace.
+class SmoothingGovernor {
+public:
+    int Samples() const { return m_arrears < kPatience ? kSmoothSamples : 1; }
+
+    void NotePicture(std::chrono::steady_clock::duration took)
+    {
+        if (m_arrears < kPatience) {
+            m_arrears = std::max(m_arrears + (took > kBudget ? 1 : -1), 0);
+        }
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kBudget{23};
+    static constexpr int kPatience = 12;
+
+    int m_arrears = 0; ///< By how many the slow pictures have lately outnumbered the quick ones.
+};
 
 /// The targets that a picture of one size goes through.
 class Stage {
 public:
-    explicit Stage(PixelPoint size, int samples)
+    Stage(PixelPoint size, int samples)
         : m_picture(size, samples > 1 ? RenderTarget::Depth::None : RenderTarget::Depth::Buffered)
     {
         if (samples > 1) {
@@ -40,6 +47,7 @@ public:
     }
 
     const RenderTarget& Picture() const { return m_picture; }
+    int Samples() const { return m_smooth ? kSmoothSamples : 1; }
 
     void BeginWorld(const Color& background) const
     {
@@ -110,10 +118,7 @@ struct Renderer::State {
             }
         }
 
-        const PixelPoint size(Screen::Size());
-        if (!screen || screen->Picture().Size() != size) {
-            screen.emplace(size, SamplesFor(size));
-        }
+        FitScreen();
         screen->BeginWorld(screenCamera ? screenCamera->Background().WithAlpha(1) : kBlack);
         if (screenCamera) {
             DrawStack(*screenCamera);
@@ -126,10 +131,22 @@ struct Renderer::State {
         return screen->Picture();
     }
 
+    void FitScreen()
+    {
+        const PixelPoint size(Screen::Size());
+        const bool resized = !screen || screen->Picture().Size() != size;
+        if (resized) {
+            smoothing = {};
+        }
+        if (resized || screen->Samples() != smoothing.Samples()) {
+            screen.emplace(size, smoothing.Samples());
+        }
+    }
+
     void DrawIntoTexture(const Camera& camera)
     {
         const PixelPoint size = camera.Target()->Size();
-        const Stage& stage = textureStages.try_emplace({size.x, size.y}, size, SamplesFor(size)).first->second;
+        const Stage& stage = textureStages.try_emplace({size.x, size.y}, size, kSmoothSamples).first->second;
         stage.BeginWorld(camera.Background());
         DrawStack(camera);
         stage.EndWorld();
@@ -170,6 +187,7 @@ struct Renderer::State {
     }
 
     WorldPass world;
+    SmoothingGovernor smoothing;
     std::optional<Stage> screen;
     std::map<std::pair<int, int>, Stage> textureStages; ///< By size.
     std::unique_ptr<Painter> painter;
@@ -194,8 +212,10 @@ void Renderer::SetPainter(std::unique_ptr<Painter> painter)
 
 void Renderer::Draw()
 {
+    const auto start = std::chrono::steady_clock::now();
     m_state->Compose().CopyTo(0);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_state->smoothing.NotePicture(std::chrono::steady_clock::now() - start);
 }
 
 Pixels Renderer::Capture()

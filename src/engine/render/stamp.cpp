@@ -27,6 +27,8 @@ float Coverage(Stamp stamp, const Vec2& point, float pixel)
         return std::max(fade(0.8F, 1.05F, std::sqrt(folded.x) + std::sqrt(folded.y)), 0.5F * fade(0, 0.6F, radius));
     case Stamp::Puff:
         return fade(0.6F, 0.87F, radius * (1 + 0.12F * std::sin(5 * std::atan2(point.y, point.x)) * radius));
+    case Stamp::Flame:
+        return fade(0.75F, 1, glm::length(point / Vec2(0.55F + 0.42F * point.y, 1)));
     case Stamp::Beam:
         return fade(0.2F, 1, folded.y);
     case Stamp::Square:

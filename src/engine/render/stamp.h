@@ -11,10 +11,11 @@ enum class Stamp {
     Disc,
     Square,
     Diamond,
-    Ring, ///< Sharp outside, fading inward, like a shock wave.
-    Star, ///< A sparkle of four points.
-    Puff, ///< A lumpy cloud.
-    Beam, ///< A band that fades toward its top and bottom.
+    Ring,  ///< Sharp outside, fading inward, like a shock wave.
+    Star,  ///< A sparkle of four points.
+    Puff,  ///< A lumpy cloud.
+    Flame, ///< A drop with its point up.
+    Beam,  ///< A band that fades toward its top and bottom.
 };
 
 Pixels Rasterise(Stamp stamp, int side);

@@ -105,12 +105,35 @@ TEST_F(RendererTest, SeeThroughThingsBlendFromFarToNearUnlessOrdered)
     EXPECT_THAT(Middle(), Shows(1, 1, 1));
 }
 
+TEST_F(RendererTest, ASpriteStandsUprightInTheWorld)
+{
+    BuildStudio();
+    Content::AddFile("sprites/corner.svg", R"(<svg viewBox="0 0 8 8"><rect width="4" height="4" fill="red"/></svg>)");
+    Build("SpriteRenderer: {sprite: corner, size: 4}");
+    const Pixels picture = m_renderer.Capture();
+    EXPECT_THAT(picture.At({16, 16}), Shows(1, 0, 0));
+    EXPECT_THAT(picture.At({48, 16}), Shows(0, 0, 1));
+    EXPECT_THAT(picture.At({16, 48}), Shows(0, 0, 1));
+}
+
+TEST_F(RendererTest, AParticleOfAMeshFallsAsGravitySays)
+{
+    BuildStudio();
+    Build(R"(
+position: [0, 5, 0]
+ParticleSystem: {loop: false, burst: 1, life: 2, gravity: 10, size: 1, color: '#f00', mesh: {Mesh: {shapes: [{ball: 1}]}}})");
+    RunSeconds(0.7F);
+    EXPECT_THAT(Middle(), Shows(0, 0, 1));
+    RunSeconds(0.33F);
+    EXPECT_THAT(Middle(), Shows(1, 0, 0));
+}
+
 TEST_F(RendererTest, GlowFogAndBloomCanBeSwitched)
 {
     BuildStudio();
     BuildBox("#444");
     Node& glow = Build("Glow: {color: '#f00', intensity: 3}");
-    EXPECT_GT(Middle().r, 0.8F);
+    EXPECT_GT(Middle().r, 0.7F);
     glow.SetActive(false);
     EXPECT_THAT(Middle(), Shows(0.27, 0.27, 0.27));
     Atmosphere::SetFog(true);

@@ -11,6 +11,12 @@ constexpr int kSide = 1024;
 constexpr int kGap = 1;
 constexpr float kSmallestPatch = 16;
 constexpr float kLargestPatch = 256;
+constexpr float kLargestBlurredPatch = 64;
+
+bool HasSharpOutline(Stamp stamp)
+{
+    return stamp == Stamp::Disc || stamp == Stamp::Diamond || stamp == Stamp::Ring;
+}
 
 } // namespace
 
@@ -39,8 +45,9 @@ void WorldAtlas::MakeRoom()
 
 Patch WorldAtlas::Find(const Sprite& sprite, Stamp stamp, float pixels)
 {
-    const float wanted = std::clamp(pixels, kSmallestPatch, kLargestPatch);
-    const auto side = static_cast<int>(std::bit_ceil(static_cast<unsigned>(Truncate(wanted))));
+    const float largest = sprite || HasSharpOutline(stamp) ? kLargestPatch : kLargestBlurredPatch;
+    const auto wanted = static_cast<unsigned>(Truncate(std::clamp(pixels, kSmallestPatch, largest)));
+    const int side = static_cast<int>(std::bit_ceil(wanted)) - 2 * kGap; // With their gaps they fill a shelf.
     const std::tuple key(side, stamp, sprite.Path());
     if (const auto known = m_patches.find(key); known != m_patches.end()) {
         return known->second;

@@ -7,6 +7,8 @@ namespace {
 
 /// The key light reaches this far around the side, so that faces in the shade still differ.
 constexpr float kLightWrap = 0.25F;
+/// Pools of light add this much less to what is bright already, which would otherwise burn out to white.
+constexpr float kPoolRestraint = 0.7F;
 constexpr float kTintStrength = 0.8F;
 /// The share of a dissolve that each face takes to glow, rise and shrink away.
 constexpr float kCrumbleSpan = 0.45F;
@@ -76,16 +78,18 @@ public:
         if (crumbled > 0) {
             added += Rgb(m_instance.material->GetColor("_GlowColor")) * std::min(crumbled * 3, 1.0F);
         }
+        const float poolShare = (1 - unlit) * (0.8F + 0.2F * normal.y);
 
         const std::size_t first = out.vertices.size();
         for (const Mesh::Corner& corner : m_instance.mesh->CornersOf(face)) {
             const Vec3 albedo = Recolored(corner.color);
             const float alpha = std::min(corner.color.a * m_color.a, 1.0F);
             const float weight = m_surface.blend == Blend::Opaque ? std::min(m_color.a, 1.0F) : alpha;
-            out.vertices.push_back(
-                {Place(corner.position, face, crumbled),
-                 Pack(glm::min(albedo * light + added, 1.0F) * weight, m_surface.blend == Blend::Additive ? 0 : weight),
-                 Pack(albedo * (weight * (1 - unlit) * (0.8F + 0.2F * normal.y)), 0), m_whiteUv});
+            const Vec3 lit = glm::min(albedo * light + added, 1.0F);
+            const float headroom = 1 - kPoolRestraint * std::max({lit.r, lit.g, lit.b});
+            out.vertices.push_back({Place(corner.position, face, crumbled),
+                                    Pack(lit * weight, m_surface.blend == Blend::Additive ? 0 : weight),
+                                    Pack(albedo * (weight * poolShare * headroom), 0), m_whiteUv});
         }
         out.CloseFan(first);
     }

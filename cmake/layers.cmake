@@ -6,7 +6,7 @@ set(PRECOMPILED_HEADERS
 # One layer of the program: every source below DIRECTORY but a main.cpp. It is an object library, because the linker
 # would drop a type that only content names from an archive.
 function(add_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 layer "" DIRECTORY "PUBLIC;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" DIRECTORY "PUBLIC;PRIVATE;PRECOMPILE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${layer_DIRECTORY}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(NOT sources)
@@ -17,7 +17,7 @@ function(add_layer name)
     add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${layer_PUBLIC} PRIVATE ${layer_PRIVATE})
-    target_precompile_headers(${name} PRIVATE ${PRECOMPILED_HEADERS})
+    target_precompile_headers(${name} PRIVATE ${PRECOMPILED_HEADERS} ${layer_PRECOMPILE})
 endfunction()
 
 # Objects do not travel through dependencies, so a program names every layer it holds.

@@ -93,7 +93,8 @@ TEST(RuneData, MeasuresItsCellsAndCopiesThemDeeply)
     for (const CoordinateData offset : {CoordinateData{0, 0}, {-1, 0}, {1, 0}, {0, -1}}) {
         rune.AbilityInstance.push_back(std::make_shared<AbilityInstance>(AbilityInstance{.CoordinateData = offset}));
     }
-    EXPECT_THAT((std::array{rune.GetLeftLength(), rune.GetUpLength(), rune.GetWidth(), rune.GetHeight()}), ElementsAre(1, -1, 3, 2));
+    EXPECT_THAT((std::array{rune.GetLeftLength(), rune.GetUpLength(), rune.GetWidth(), rune.GetHeight()}),
+                ElementsAre(1, -1, 3, 2));
     EXPECT_TRUE(rune.IsUsing({2, 2}, {2, 1}));
     EXPECT_TRUE(rune.MatchShape(std::array{CoordinateData{1, 0}}));
     EXPECT_FALSE(rune.MatchShape(std::array{CoordinateData{0, 1}}));

@@ -23,7 +23,8 @@ struct Extra : Actor {
     void Initial() override
     {
         const auto everyone = Scenes::FindAll<Actor>(Search::All);
-        trace += std::ranges::all_of(everyone, [](Ref<Actor> one) { return UnitOf(one) != nullptr; }) ? "actor " : "early ";
+        trace +=
+            std::ranges::all_of(everyone, [](Ref<Actor> one) { return UnitOf(one) != nullptr; }) ? "actor " : "early ";
     }
 };
 
@@ -201,7 +202,8 @@ protected:
 
     static void Init(std::function<void()> onFailed = Note("failed"))
     {
-        GameResourceManager::Init("Beasts", Note("ready"), [](const std::string& name) { trace += name + " "; }, std::move(onFailed));
+        GameResourceManager::Init(
+            "Beasts", Note("ready"), [](const std::string& name) { trace += name + " "; }, std::move(onFailed));
     }
 };
 

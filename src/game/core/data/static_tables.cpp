@@ -4,29 +4,41 @@
 #include "game/core/data/reward_tables.h"
 #include "game/core/data/rune_tables.h"
 #include "game/core/framework/game_manager.h"
+#include "game/core/framework/game_start_test.h"
 
 namespace ProjectVQ::Data {
+namespace {
+
+using namespace Pellorin::GameCore;
+
+template <class Row>
+void Load(std::string_view path)
+{
+    GameManager::Instance().GameDataManager.LoadGameData<Row>(path);
+    GameStartTest::Trace("LoadGameData<Data." + engine::ShortName(typeid(Row)) + ">");
+}
+
+} // namespace
 
 void LoadStaticTables()
 {
-    auto& tables = Pellorin::GameCore::GameManager::Instance().GameDataManager;
-    tables.LoadGameData<AbilityData>("StaticData/AbilityData");
-    tables.LoadGameData<RaritySetting>("StaticData/RaritySetting");
-    tables.LoadGameData<CharacterData>("StaticData/CharacterData");
-    tables.LoadGameData<LegendRuneData>("StaticData/LegendRuneData");
-    tables.LoadGameData<RuneShapeData>("StaticData/RuneShapeData");
-    tables.LoadGameData<BulletData>("StaticData/BulletData");
-    tables.LoadGameData<SpellModiferData>("StaticData/SpellModiferData");
-    tables.LoadGameData<EquipmentLevelUpData>("StaticData/EquipmentLevelUpData");
-    tables.LoadGameData<ItemDropData>("StaticData/DropRateData");
-    tables.LoadGameData<ExpData>("StaticData/ExpData");
-    tables.LoadGameData<ChestCycleData>("StaticData/ChestCycleData");
-    tables.LoadGameData<RuneUpgradeData>("StaticData/RuneUpgradeData");
-    tables.LoadGameData<ChestData>("StaticData/ChestData");
-    tables.LoadGameData<ShopChestData>("StaticData/ShopChestData");
-    tables.LoadGameDataTest<EquipmentData>("StaticData/EquipmentData");
-    tables.LoadGameDataTest<BattlePassChestData>("StaticData/BattlePassChestData");
-    tables.LoadGameDataTest<HeroAbilityData>("StaticData/HeroAbilityData");
+    Load<AbilityData>("StaticData/AbilityData");
+    Load<RaritySetting>("StaticData/RaritySetting");
+    Load<CharacterData>("StaticData/CharacterData");
+    Load<LegendRuneData>("StaticData/LegendRuneData");
+    Load<RuneShapeData>("StaticData/RuneShapeData");
+    Load<BulletData>("StaticData/BulletData");
+    Load<SpellModiferData>("StaticData/SpellModiferData");
+    Load<EquipmentLevelUpData>("StaticData/EquipmentLevelUpData");
+    Load<ItemDropData>("StaticData/DropRateData");
+    Load<ExpData>("StaticData/ExpData");
+    Load<ChestCycleData>("StaticData/ChestCycleData");
+    Load<RuneUpgradeData>("StaticData/RuneUpgradeData");
+    Load<ChestData>("StaticData/ChestData");
+    Load<ShopChestData>("StaticData/ShopChestData");
+    Load<EquipmentData>("StaticData/EquipmentData");
+    Load<BattlePassChestData>("StaticData/BattlePassChestData");
+    Load<HeroAbilityData>("StaticData/HeroAbilityData");
 }
 
 } // namespace ProjectVQ::Data

@@ -87,7 +87,10 @@ void Image::Emit(QuadWriter& quads) const
 Area Image::ShownArea() const
 {
     const Area& area = GetRect().LocalArea();
-    return m_keepAspect && m_sprite ? FitInside(area, m_sprite.Size()) : area;
+    if (!m_keepAspect) {
+        return area;
+    }
+    return m_sprite ? FitInside(area, m_sprite.Size()) : Area();
 }
 
 Area Image::FilledPart(Area area) const

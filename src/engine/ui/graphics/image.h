@@ -33,7 +33,7 @@ private:
     void EmitSliced(QuadWriter& quads, const Area& area) const;
 
     Sprite m_sprite;
-    bool m_keepAspect = false;
+    bool m_keepAspect = false; ///< Then it shows nothing while it has no sprite.
     float m_borderScale = 1;
     Fill m_fill = Fill::Horizontal;
     float m_fillAmount = 1;

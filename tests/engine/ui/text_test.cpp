@@ -123,7 +123,8 @@ TEST_F(TextTest, ShippedFontsKernAndCoverThreeScripts)
 
 TEST(DistanceField, CrossesItsMiddleAtTheEdge)
 {
-    const GlyphCoverage field = ToDistanceField({.width = 9, .height = 9, .pixels = std::vector<std::uint8_t>(81, 255)});
+    const GlyphCoverage field =
+        ToDistanceField({.width = 9, .height = 9, .pixels = std::vector<std::uint8_t>(81, 255)});
     const auto inside = [&field](int x) {
         return (field.pixels[(kFieldReach + 4) * field.width + kFieldReach + x] / 255.0 - 0.5) * 2 * kFieldReach;
     };

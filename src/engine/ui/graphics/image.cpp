@@ -72,7 +72,7 @@ void Image::Emit(QuadWriter& quads) const
         EmitSliced(quads, area);
         return;
     }
-    Quad quad{.area = area, .color = GetColor()};
+    CanvasQuad quad{.area = area, .color = GetColor()};
     if (m_sprite) {
         const Vec2 scale = area.Size() / m_sprite.Size();
         quad.patch = quads.PatchOf(m_sprite, std::max(scale.x, scale.y)).patch;

@@ -42,7 +42,7 @@ void RawImage::Emit(QuadWriter& quads) const
         return;
     }
     const Area& whole = GetRect().LocalArea();
-    const Quad quad{m_keepAspect ? FitInside(whole, texture->Size()) : whole, {texture.get()}, GetColor()};
+    const CanvasQuad quad{m_keepAspect ? FitInside(whole, texture->Size()) : whole, {texture.get()}, GetColor()};
     if (m_round) {
         quads.AddFan(quad, Disc(quad.area));
     } else {

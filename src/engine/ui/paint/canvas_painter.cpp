@@ -49,7 +49,7 @@ void main()
 using Vertex = CanvasMesh::Vertex;
 using enum gl::Attribute::Type;
 
-Slot<Atlas> atlas;
+Slot<CanvasAtlas> atlas;
 
 void Switch(GLenum feature, bool on)
 {

@@ -75,7 +75,8 @@ void CanvasMesh::Clear()
     batches.clear();
 }
 
-QuadWriter::QuadWriter(const DrawItem& item, const Mat4& projection, Vec2 viewport, Atlas& atlas, CanvasMesh& mesh)
+QuadWriter::QuadWriter(const DrawItem& item, const Mat4& projection, Vec2 viewport, CanvasAtlas& atlas,
+                       CanvasMesh& mesh)
     : m_atlas(atlas),
       m_mesh(mesh),
       m_projection(projection * item.look.toCanvas),
@@ -107,21 +108,21 @@ SpritePatch QuadWriter::PatchOf(const Sprite& sprite, float scale) const
     return m_atlas.PatchOf(sprite, scale * m_rasterScale);
 }
 
-void QuadWriter::AddPart(const Quad& quad, const Area& part)
+void QuadWriter::AddPart(const CanvasQuad& quad, const Area& part)
 {
     if (!part.IsEmpty()) {
         AddFan(quad, std::array{part.min, Vec2(part.max.x, part.min.y), part.max, Vec2(part.min.x, part.max.y)});
     }
 }
 
-void QuadWriter::AddFan(const Quad& quad, std::span<const Vec2> points)
+void QuadWriter::AddFan(const CanvasQuad& quad, std::span<const Vec2> points)
 {
     if (quad.color.a <= 0 || quad.area.IsEmpty()) {
         return;
     }
     const Vec2 size = quad.area.Size();
     const bool isSmall = size.x * size.y * m_pixelsPerUnit * m_pixelsPerUnit < kLargePlainArea;
-    const Patch patch = !quad.patch.texture && isSmall ? m_atlas.White() : quad.patch;
+    const TexturePatch patch = !quad.patch.texture && isSmall ? m_atlas.White() : quad.patch;
     CanvasMesh::State state{patch.texture, !patch.texture, m_clip};
 
     const auto first = static_cast<std::uint32_t>(m_mesh.vertices.size());

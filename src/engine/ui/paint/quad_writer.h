@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/draw_list.h"
-#include "engine/ui/paint/atlas.h"
+#include "engine/ui/paint/canvas_atlas.h"
 #include "engine/ui/text/text_layout.h"
 
 #include <array>
@@ -12,9 +12,9 @@ namespace engine {
 class Gradient;
 
 /// A rectangle of a graphic, in its node's space.
-struct Quad {
+struct CanvasQuad {
     Area area;
-    Patch patch; ///< Without a texture: plain colour.
+    TexturePatch patch; ///< Without a texture: plain colour.
     Color color;
     /// What the texture holds is multiplied by x and has y added, which turns a distance field into an edge.
     Vec2 ramp{1, 0};
@@ -59,7 +59,7 @@ struct CanvasMesh {
 class QuadWriter {
 public:
     /// `projection` leads from the item's canvas to a picture of `viewport` pixels.
-    QuadWriter(const DrawItem& item, const Mat4& projection, Vec2 viewport, Atlas& atlas, CanvasMesh& mesh);
+    QuadWriter(const DrawItem& item, const Mat4& projection, Vec2 viewport, CanvasAtlas& atlas, CanvasMesh& mesh);
 
     /// False when the graphic is far out of the picture, or behind the camera.
     bool CanShow() const;
@@ -69,17 +69,17 @@ public:
     /// Lets the node's gradient run over another area than its rectangle.
     void SpanGradient(const Area& area) { m_gradientArea = area; }
 
-    void Add(const Quad& quad) { AddPart(quad, quad.area); }
-    void AddPart(const Quad& quad, const Area& part);
+    void Add(const CanvasQuad& quad) { AddPart(quad, quad.area); }
+    void AddPart(const CanvasQuad& quad, const Area& part);
     /// The part of the quad that triangles from the first point to each following pair cover.
-    void AddFan(const Quad& quad, std::span<const Vec2> points);
+    void AddFan(const CanvasQuad& quad, std::span<const Vec2> points);
     /// `swell` thickens it on every side, in ems.
     void AddGlyph(const PlacedGlyph& glyph, Vec2 origin, const Color& color, float swell);
 
 private:
     Color ColorAt(Vec2 point, const Color& color) const;
 
-    Atlas& m_atlas;
+    CanvasAtlas& m_atlas;
     CanvasMesh& m_mesh;
     Mat4 m_projection; ///< From the node's space.
     Vec2 m_viewport;

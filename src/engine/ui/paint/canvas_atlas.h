@@ -13,33 +13,33 @@
 namespace engine {
 
 /// A part of a texture.
-struct Patch {
+struct TexturePatch {
     /// By fractions from its bottom left.
-    Patch Part(const Area& fractions) const { return {texture, {uv.At(fractions.min), uv.At(fractions.max)}}; }
+    TexturePatch Part(const Area& fractions) const { return {texture, {uv.At(fractions.min), uv.At(fractions.max)}}; }
 
     const Texture* texture = nullptr;
     Area uv{{0, 1}, {1, 0}}; ///< From the bottom left to the top right, which a texture counts downward.
 };
 
 struct SpritePatch {
-    Patch patch;
+    TexturePatch patch;
     /// The colour of all that lies inside a sliced sprite's borders, if it is one. Plain colour is drawn far faster.
     std::optional<Color> plainMiddle;
 };
 
 /// A glyph's distance field.
 struct GlyphPatch {
-    Patch patch;
+    TexturePatch patch;
     Area area; ///< What the patch covers, in ems from the pen; empty for a glyph without ink.
 };
 
 /// Gathers sprites and glyphs on a few large textures as they are first shown, so that one call draws many widgets.
-class Atlas {
+class CanvasAtlas {
 public:
     /// Rasterised at a little more than so many pixels to the sprite's unit.
     SpritePatch PatchOf(const Sprite& sprite, float scale);
     const GlyphPatch& PatchOf(const Glyph& glyph);
-    Patch White();
+    TexturePatch White();
 
     /// Starts afresh when it has grown too large, as after much resizing of the window. Call it between pictures.
     void Trim();
@@ -51,7 +51,7 @@ private:
         int height;
     };
 
-    Patch Add(const Pixels& pixels);
+    TexturePatch Add(const Pixels& pixels);
     Shelf& ShelfFor(PixelPoint size);
 
     std::deque<Texture> m_pages;
@@ -59,7 +59,7 @@ private:
     int m_nextShelfTop = 0;                                       ///< On the last page.
     std::map<std::pair<std::string, int>, SpritePatch> m_sprites; ///< By path and size step.
     std::unordered_map<const Glyph*, GlyphPatch> m_glyphs;
-    std::optional<Patch> m_white;
+    std::optional<TexturePatch> m_white;
 };
 
 } // namespace engine

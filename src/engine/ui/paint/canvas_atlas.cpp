@@ -1,4 +1,4 @@
-#include "engine/ui/paint/atlas.h"
+#include "engine/ui/paint/canvas_atlas.h"
 
 #include "engine/ui/text/distance_field.h"
 
@@ -62,7 +62,7 @@ Pixels ToPixels(const GlyphCoverage& field)
 
 } // namespace
 
-SpritePatch Atlas::PatchOf(const Sprite& sprite, float scale)
+SpritePatch CanvasAtlas::PatchOf(const Sprite& sprite, float scale)
 {
     const float longSide = std::max(sprite.Size().x, sprite.Size().y);
     const float wanted = std::clamp(longSide * scale * kOversampling, kSmallestSide, kLargestSide);
@@ -75,7 +75,7 @@ SpritePatch Atlas::PatchOf(const Sprite& sprite, float scale)
     return m_sprites[std::move(key)] = {Add(pixels), PlainMiddle(sprite, pixels)};
 }
 
-const GlyphPatch& Atlas::PatchOf(const Glyph& glyph)
+const GlyphPatch& CanvasAtlas::PatchOf(const Glyph& glyph)
 {
     const auto [entry, isNew] = m_glyphs.try_emplace(&glyph);
     if (isNew && glyph.face) {
@@ -89,7 +89,7 @@ const GlyphPatch& Atlas::PatchOf(const Glyph& glyph)
     return entry->second;
 }
 
-Patch Atlas::White()
+TexturePatch CanvasAtlas::White()
 {
     if (!m_white) {
         Pixels pixel({1, 1});
@@ -99,14 +99,14 @@ Patch Atlas::White()
     return *m_white;
 }
 
-void Atlas::Trim()
+void CanvasAtlas::Trim()
 {
     if (m_pages.size() > kMostPages) {
-        *this = Atlas();
+        *this = CanvasAtlas();
     }
 }
 
-Patch Atlas::Add(const Pixels& pixels)
+TexturePatch CanvasAtlas::Add(const Pixels& pixels)
 {
     const Pixels padded = WithGutter(pixels);
     Shelf& shelf = ShelfFor(padded.size);
@@ -117,7 +117,7 @@ Patch Atlas::Add(const Pixels& pixels)
     return {shelf.page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
 }
 
-Atlas::Shelf& Atlas::ShelfFor(PixelPoint size)
+CanvasAtlas::Shelf& CanvasAtlas::ShelfFor(PixelPoint size)
 {
     const int height = (size.y + kShelfGrain - 1) / kShelfGrain * kShelfGrain;
     for (Shelf& shelf : m_shelves) {

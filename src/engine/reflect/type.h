@@ -94,6 +94,14 @@ public:
         m_info.AddField(std::move(name), std::make_unique<detail::MemberField<T, Class, Member>>(member));
     }
 
+    /// The field that content may write alone, in place of the map of fields: `Wait: 2` for `Wait: {seconds: 2}`.
+    template <class Class, class Member>
+    void MainField(std::string name, Member Class::* member)
+    {
+        m_info.SetMainField(name);
+        Field(std::move(name), member);
+    }
+
     /// A method with no parameter or a plain one. Its result is dropped, except that a routine is started.
     template <class Class, class Result, class... Parameters>
     void Action(std::string name, Result (Class::*method)(Parameters...))

@@ -5,6 +5,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <typeindex>
@@ -44,6 +45,10 @@ std::unique_ptr<Configurable> TypeInfo::Create() const
 
 void TypeInfo::Read(void* object, const Value& fields, Resolver& resolver) const
 {
+    if (!m_mainField.empty() && (fields.kind == Value::Kind::Scalar || fields.kind == Value::Kind::List)) {
+        ReadField(object, {m_mainField, fields, fields.file, fields.line}, resolver);
+        return;
+    }
     for (const Value::Entry& entry : fields.AsMap()) {
         if (!ReadField(object, entry, resolver)) {
             const std::string known = Join(FieldNames(), ", ");
@@ -112,6 +117,9 @@ void TypeInfo::SetBase(const TypeInfo& base, Upcast upcast)
 {
     m_base = &base;
     m_upcast = upcast;
+    if (m_mainField.empty()) {
+        m_mainField = base.m_mainField;
+    }
     if (m_order == 0) {
         m_order = base.m_order;
     }
@@ -180,6 +188,17 @@ Types::Blank Types::Make(const Value& typed)
                      : Make(typed.entries.front().key, typed.entries.front().value);
     });
     return blank;
+}
+
+Value Types::WithType(const Value& value, const std::type_info& type)
+{
+    if (value.entries.empty() || !std::islower(static_cast<unsigned char>(value.entries.front().key[0]))) {
+        return value;
+    }
+    return {.kind = Value::Kind::Map,
+            .entries = {{ShortName(type), value, value.file, value.line}},
+            .file = value.file,
+            .line = value.line};
 }
 
 std::unique_ptr<Configurable> Types::Clone(const Configurable& original, const Twins& twins)

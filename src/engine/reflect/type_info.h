@@ -65,7 +65,7 @@ public:
     /// Throws for a class that is abstract or has no default constructor.
     std::unique_ptr<Configurable> Create() const;
 
-    /// Sets the fields that a map names; an unknown one is an error.
+    /// Sets the fields that a map names; an unknown one is an error. A list or a text goes to the main field.
     void Read(void* object, const Value& fields, Resolver& resolver) const;
     void Copy(void* to, const void* from, const Twins& twins) const;
 
@@ -76,6 +76,7 @@ public:
     void AddField(std::string name, std::unique_ptr<FieldAccess> field);
     void AddAction(std::string name, std::unique_ptr<ActionAccess> action);
     void SetBase(const TypeInfo& base, Upcast upcast);
+    void SetMainField(std::string name) { m_mainField = std::move(name); }
     void SetOrder(int order) { m_order = order; }
 
 private:
@@ -83,6 +84,7 @@ private:
     std::vector<std::string> FieldNames() const;
 
     std::string m_name;
+    std::string m_mainField;
     Factory m_factory;
     const TypeInfo* m_base = nullptr;
     Upcast m_upcast = nullptr;
@@ -128,6 +130,9 @@ struct Blank {
 /// Makes the object that `Type: {fields}` or a bare `Type` names.
 Blank Make(const Value& typed);
 Blank Make(std::string_view typeName, const Value& fields);
+
+/// A map that begins with a field (in lower case) and not with a type, as `Type: {fields}`; anything else as it is.
+Value WithType(const Value& value, const std::type_info& type);
 
 /// A deep copy through the declared fields.
 std::unique_ptr<Configurable> Clone(const Configurable& original, const Twins& twins);

@@ -195,7 +195,8 @@ void LayerPlayer::Exit()
     const int state = std::exchange(m_current, kNoState);
     const int entered = std::exchange(m_enteredBehaviors, 0);
     for (int i = 0; i < entered; ++i) {
-        Contain("A state's exit", [&] { m_states[state].behaviors[i]->OnStateExit(m_animator, InfoOf(state, m_time)); });
+        Contain("A state's exit",
+                [&] { m_states[state].behaviors[i]->OnStateExit(m_animator, InfoOf(state, m_time)); });
     }
 }
 

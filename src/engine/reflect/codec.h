@@ -189,7 +189,8 @@ template <std::derived_from<Asset> T>
 struct Codec<std::shared_ptr<T>> {
     static void Read(std::shared_ptr<T>& out, const Value& value, Resolver& resolver)
     {
-        out = value.IsNull() ? nullptr : std::dynamic_pointer_cast<T>(resolver.FindAsset(Types::WithType(value, typeid(T))));
+        out = value.IsNull() ? nullptr
+                             : std::dynamic_pointer_cast<T>(resolver.FindAsset(Types::WithType(value, typeid(T))));
         if (!out && !value.IsNull()) {
             value.Fail("this asset is not a " + ShortName(typeid(T)));
         }

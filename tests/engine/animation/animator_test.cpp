@@ -1,5 +1,4 @@
 #include "engine/animation/animator.h"
-
 #include "engine/render/visual.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -228,8 +227,8 @@ TEST_F(AnimatorTest, BlendsMixTheNearestClips)
       Plane: {blend: [x, y], clips: {0 0: at0, 1 0: at1, 0 1: at3}}
 )");
     const std::tuple<const char*, float, float, float> cases[] = {
-        {"Line", -1, 0, 0}, {"Line", 0.25F, 0, 0.25F},  {"Line", 1.5F, 0, 2}, {"Line", 9, 0, 3},
-        {"Plane", 0, 1, 3}, {"Plane", 0, 0.5F, 1.5F}, {"Plane", 1, 1, 2},   {"Plane", 1, 0, 1}};
+        {"Line", -1, 0, 0}, {"Line", 0.25F, 0, 0.25F}, {"Line", 1.5F, 0, 2}, {"Line", 9, 0, 3},
+        {"Plane", 0, 1, 3}, {"Plane", 0, 0.5F, 1.5F},  {"Plane", 1, 1, 2},   {"Plane", 1, 0, 1}};
     for (const auto& [state, x, y, height] : cases) {
         animator.Play(state);
         animator.SetFloat("x", x);
@@ -305,7 +304,8 @@ AnimatorController:
   states: {Default: {clip: at0, speed: Rate}, Cast: {clip: {name: CustomAnimation}}}
 )");
     Content::AddFile("bow.yaml", "AnimatorController: {base: hero, overrides: {Default: at1, CustomAnimation: at1}}");
-    Content::AddFile("wolf.yaml", "AnimatorController: {parameters: {Other: 0, Rate: 1}, states: {Run: {speed: Rate}}}");
+    Content::AddFile("wolf.yaml",
+                     "AnimatorController: {parameters: {Other: 0, Rate: 1}, states: {Run: {speed: Rate}}}");
     Animator& animator = Make("{controller: hero, parameters: {Rate: 2}}");
     RunFrames();
     animator.SetController(AnimatorController::Override(Content::Load<AnimatorController>("bow"), "CustomAnimation",

@@ -1,7 +1,6 @@
-#include "engine/behavior/behavior_tree.h"
-
 #include "engine/animation/animator.h"
 #include "engine/base/text.h"
+#include "engine/behavior/behavior_tree.h"
 #include "tests/support/world_test.h"
 
 namespace tests {

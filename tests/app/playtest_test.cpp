@@ -1,0 +1,115 @@
+#include "engine/assets/content.h"
+#include "engine/base/date.h"
+#include "services/local/local_services.h"
+#include "tests/playtest/playtest.h"
+#include "tests/support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace playtest {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+
+class PlaytestTest : public testing::Test {
+protected:
+    static fs::path Root() { return engine::Content::ShippedFolder().parent_path(); }
+
+    std::vector<Line> Script(const std::string& text) const
+    {
+        std::ofstream(m_folder.Path() / "script") << text;
+        return ReadScript(m_folder.Path() / "script");
+    }
+
+    std::string FailureOf(const std::vector<Line>& script) const
+    {
+        const tests::TempFolder data;
+        return Playtest({.game = {.dataFolder = data.Path(), .testTime = 0},
+                         .firstScene = "Playground",
+                         .extraContent = {Root() / "tests/content"}})
+            .Play(script)
+            .value_or("");
+    }
+
+    tests::TempFolder m_folder;
+};
+
+TEST_F(PlaytestTest, AMistakeInAScriptIsFoundBeforeItRuns)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"tap Earn twice", "tap OBJECT"},
+        {"expect Earn glows", "no such condition"},
+        {"wait soon seconds", "\"soon\" is not a number"},
+        {"build fast", "not one of: debug, release"},
+        {"type \"open", "not closed"},
+        {"tap Row#0", "from 1 up"},
+        {"include script", "includes itself"},
+        {"include absent", "cannot read"},
+    };
+    for (const auto& [line, cause] : cases) {
+        EXPECT_THAT([&] { Script("# A comment\nstart\n" + line); },
+                    testing::ThrowsMessage<engine::Error>(AllOf(HasSubstr("script:3: "), HasSubstr(cause))));
+    }
+}
+
+TEST_F(PlaytestTest, AFailureNamesItsLineAndCause)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"start\ntap Nothing within 1", "timed out after 1 s: there is no Nothing"},
+        {"start\ntap Close within 1", "Screen/Popup is switched off"},
+        {"tap More\ntap Earn within 1", "a press on Screen/Earn hits Screen/Popup"},
+        {"start\ntap Locked within 1", "Screen/Locked is disabled"},
+        {"tap More\ntap Row within 1", "several objects fit"},
+        {"tap More\ntap Row#1", "a deliberate fault"},
+        {"start\nexpect error \"never\"\nwait 1 second", "never logged"},
+        {"start\nexpect Misspelt is hidden", "there is no Misspelt"},
+        {"wait 1 second\nexpect Status reads \"Gold: 1\"", "it reads [\"Gold: 0\"]"},
+        {"wait 1 second\nexpect record Gold is \"0\"", "it is 0"},
+        {"tap More\nsteer to Flag within 1", "a press on Screen/Stick hits"},
+        {"start\ntype \"Ana\" within 1", "no text field"},
+        {"start\nbuild debug", "has started already"},
+        {"back\nwait 1 second", "the game has quit"},
+    };
+    for (const auto& [script, cause] : cases) {
+        EXPECT_THAT(FailureOf(Script(script)), AllOf(HasSubstr("script:2: "), HasSubstr(cause)));
+    }
+}
+
+TEST_F(PlaytestTest, AFailureListsWhatIsVisible)
+{
+    EXPECT_THAT(FailureOf(Script("expect Popup shows")),
+                AllOf(HasSubstr("Screen/Earn  [button]"), HasSubstr("\"Earn\""), HasSubstr("Hero  tag:Player"),
+                      testing::Not(HasSubstr("Popup/"))));
+}
+
+TEST_F(PlaytestTest, TheClocksRunWithTheFramesAndSurviveARestart)
+{
+    std::vector<Line> script =
+        Script("advance server clock by 2 hours\nadvance both clocks by 1 minutes\nwait 10 seconds\nrestart");
+    script.push_back({.action = [](Playtest& /*test*/) {
+        EXPECT_NEAR(engine::WallClock::Now(), 70'000, 100);
+        EXPECT_NEAR(services::LocalServices::Current().Clock().Now(), 7'270'000, 100);
+    }});
+    EXPECT_EQ(FailureOf(script), "");
+}
+
+TEST_F(PlaytestTest, EveryPhraseIsDocumented)
+{
+    std::ifstream file(Root() / "docs/playtests.md");
+    const std::string page(std::istreambuf_iterator<char>(file), {});
+    const auto expectListed = [&page](const auto& phrases) {
+        for (const auto& phrase : phrases) {
+            EXPECT_NE(page.find(fmt::format("`{}`", phrase.pattern.Text())), std::string::npos)
+                << phrase.pattern.Text();
+        }
+    };
+    expectListed(WholeVocabulary().steps);
+    expectListed(WholeVocabulary().conditions);
+}
+
+} // namespace
+} // namespace playtest

@@ -1,0 +1,123 @@
+// Steps that walk and fight with the hero.
+
+#include "engine/physics/collider.h"
+#include "tests/playtest/pilot.h"
+#include "tests/playtest/playtest.h"
+#include "tests/playtest/selector.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+using Nodes = std::vector<Ref<Node>>;
+
+constexpr float kArrivalDistance = 0.5F;
+constexpr float kMeleeDistance = 1.5F;
+constexpr float kSecondsForWalk = 90;
+constexpr float kSecondsForFight = 300;
+
+/// A walk toward whichever goal is nearest in each frame, standing still once within `distance` of it.
+struct Pursuit {
+    std::function<Nodes()> goals;
+    float distance = 0;
+    float seconds = 0;
+};
+
+void Pursue(Playtest& test, const Pursuit& pursuit, const std::function<Verdict()>& until)
+{
+    Pilot pilot;
+    const auto advance = [&] {
+        const std::optional<Pilot::Goal> goal = pilot.Nearest(pursuit.goals());
+        goal && goal->distance > pursuit.distance ? pilot.Approach(*goal) : pilot.Rest();
+        test.RunFrames();
+    };
+    const auto isOver = [&] {
+        const Verdict verdict = until();
+        return Verdict{verdict.holds, fmt::format("{}; {}", verdict.finding, pilot.Situation())};
+    };
+    test.Repeat(advance, isOver, pursuit.seconds);
+    pilot.Rest();
+    if (!test.Game().HasQuit()) {
+        test.RunFrames();
+    }
+}
+
+Verdict HeroIsNear(Playtest& /*test*/, float distance, const Selector& object)
+{
+    const Nodes nodes = object.FindAll();
+    if (nodes.empty()) {
+        return {false, object.ExplainAbsence()};
+    }
+    Pilot pilot;
+    const std::optional<Pilot::Goal> goal = pilot.Nearest(nodes);
+    return {goal && goal->distance <= distance, pilot.Situation()};
+}
+
+/// Also ends when the goal vanishes on the way, as a pick-up does.
+void SteerTo(Playtest& test, const Selector& object)
+{
+    Ref<Node> goal;
+    test.WaitUntil([&]() -> Verdict {
+        Pilot pilot;
+        const Nodes nodes = object.FindAll();
+        goal = pilot.Nearest(nodes).value_or(Pilot::Goal{}).node;
+        return {static_cast<bool>(goal), nodes.empty() ? object.ExplainAbsence() : pilot.Situation()};
+    });
+    const auto hasArrived = [&goal]() -> Verdict {
+        if (!goal || !goal->IsActive()) {
+            return {true};
+        }
+        const std::optional<Pilot::Goal> way = Pilot().Nearest({goal});
+        return {way && way->distance <= kArrivalDistance, "not there yet"};
+    };
+    Pursue(test, {.goals = [&goal] { return Nodes{goal}; }, .seconds = kSecondsForWalk}, hasArrived);
+}
+
+void SteerUntil(Playtest& test, const Selector& object, const Condition& condition)
+{
+    Pursue(test, {.goals = [&] { return object.FindAll(); }, .seconds = kSecondsForWalk},
+           [&] { return condition.check(test); });
+}
+
+/// The fallen lie about for a while, with their colliders off.
+bool IsLivingEnemy(const Node& node)
+{
+    if (!node.HasTag("Enemy")) {
+        return false;
+    }
+    const Ref<Collider> body = node.Find<Collider>();
+    return !body || body->IsEnabled();
+}
+
+/// The hero attacks by itself whenever the stick is at rest.
+void FightFrom(Playtest& test, float distance, const Condition& condition)
+{
+    Pursue(test, {[] { return FindActiveNodes(IsLivingEnemy); }, distance, kSecondsForFight},
+           [&] { return condition.check(test); });
+}
+
+void Fight(Playtest& test, const Condition& condition)
+{
+    FightFrom(test, kMeleeDistance, condition);
+}
+
+} // namespace
+
+Vocabulary HeroVocabulary()
+{
+    return {
+        .steps =
+            {
+                {"steer to OBJECT", SteerTo},
+                {"steer toward OBJECT until CONDITION", SteerUntil},
+                {"fight until CONDITION", Fight},
+                {"fight from METRES m until CONDITION", FightFrom},
+            },
+        .conditions =
+            {
+                {"hero is at most METRES m from OBJECT", HeroIsNear},
+            },
+    };
+}
+
+} // namespace playtest

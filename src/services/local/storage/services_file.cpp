@@ -11,8 +11,8 @@ constexpr std::uintmax_t kSmallestPage = 512;
 constexpr Sqlite::Sql kSchema[] = {
     "CREATE TABLE accounts (id TEXT PRIMARY KEY, email TEXT NOT NULL UNIQUE, password_hash TEXT NOT NULL) STRICT",
     // `Tree` explains the columns.
-    "CREATE TABLE nodes (tree TEXT, path TEXT, value ANY NOT NULL, ranked_in TEXT, ranked_key ANY, "
-    "PRIMARY KEY (tree, path)) STRICT, WITHOUT ROWID",
+    R"(CREATE TABLE nodes (tree TEXT, path TEXT, value ANY NOT NULL, ranked_in TEXT, ranked_key ANY,
+                           PRIMARY KEY (tree, path)) STRICT, WITHOUT ROWID)",
     "CREATE INDEX ranking ON nodes (tree, ranked_in, value, ranked_key) WHERE ranked_in IS NOT NULL",
     // The first values given so far, so that one removed on purpose does not come back.
     "CREATE TABLE seeded (tree TEXT, path TEXT, PRIMARY KEY (tree, path)) STRICT, WITHOUT ROWID",

@@ -194,7 +194,7 @@ void NavAgent::Advance(const NavMesh& mesh, const Walker& walker, float delta)
         offset += walker.shove * std::min(kShoveRate * delta, 1.0F);
     }
     if (offset != Vec3()) {
-        m_route->SlideTo(mesh, walker.position + offset, Areas());
+        m_route->Stride(mesh, offset, Areas());
     }
     // Under a parent a position does not read back exactly, and placing a node that rests would wake other systems.
     if (offset != Vec3() || Distance(m_route->Position(), m_seenPosition) > kSlightestShove) {

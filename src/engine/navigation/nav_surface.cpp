@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/nav_world.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 
 namespace engine {
@@ -11,9 +12,15 @@ namespace {
 
 constexpr float kFinestVoxel = 0.05F;
 
+bool ComesAndGoes(const Node& node)
+{
+    const Ref<RigidBody> body = node.Find<RigidBody>();
+    return (body && !body->IsKinematic()) || node.Find<NavAgent>() || node.Find<NavObstacle>();
+}
+
 void CollectSolids(const Node& node, NavArea area, LayerMask layers, std::vector<Solid>& solids)
 {
-    if (!node.IsActive() || node.IsDoomed() || node.Find<NavAgent>() || node.Find<NavObstacle>()) {
+    if (!node.IsActive() || node.IsDoomed() || ComesAndGoes(node)) {
         return;
     }
     if (const Ref<NavModifier> modifier = node.Find<NavModifier>(); modifier && modifier->IsEnabled()) {

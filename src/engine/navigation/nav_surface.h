@@ -14,8 +14,8 @@ public:
 
     void OnLoaded() override;
 
-    /// Bakes, inside the call, the active colliders of its layers, except triggers and whatever belongs to an agent or
-    /// an obstacle or is about to be destroyed. Agents carry on across the new mesh.
+    /// Bakes, inside the call, the active colliders of its layers, except triggers and whatever belongs to an agent,
+    /// an obstacle or a loose body or is about to be destroyed. Agents carry on across the new mesh.
     void Build();
     /// Takes the mesh away if this surface built it.
     void RemoveMesh();

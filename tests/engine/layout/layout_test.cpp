@@ -1,4 +1,5 @@
 #include "engine/layout/layout_generator.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/navigation/navigation.h"
 #include "tests/support/world_test.h"
@@ -140,6 +141,27 @@ TEST_P(LayoutSeedsTest, ExitAndEverySpawnMarkerCanBeReached)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, LayoutSeedsTest, testing::Range(0, kShards));
+
+TEST_F(LayoutTest, AgentThatBumpsIntoWallsStillWalksToTheExit)
+{
+    auto& agent = Node::Create("Hero").Add<NavAgent>();
+    for (std::uint32_t seed = 0; seed < 12; ++seed) {
+        SCOPED_TRACE(seed);
+        BuildFloor(seed);
+        m_root->Get<NavSurface>().Build();
+        agent.Warp({});
+        agent.SetSpeed(Random().Float(2, 20));
+        const Vec3 exit = Props("Exit").front()->Position();
+        for (int bump = 0; bump < 20; ++bump) {
+            agent.Move(Yaw(Random().Float(-100, 100)) * kForward * 4.0F);
+            ASSERT_TRUE(agent.PathLengthTo(exit));
+        }
+        const float seconds = agent.PathLengthTo(exit).value() / agent.Speed();
+        agent.SetDestination(exit);
+        RunSeconds(seconds * 1.1F + 0.2F);
+        ASSERT_THAT(agent.GetNode().Position(), IsNear(exit, 0.02F));
+    }
+}
 
 TEST_F(LayoutTest, SeedAloneDecidesTheFloor)
 {

@@ -56,6 +56,22 @@ TEST_F(NavAgentTest, StopsJustInsideItsStoppingDistanceAtAnySpeed)
     }
 }
 
+TEST_F(NavAgentTest, WalksExactlyAlongTheSeamsBetweenTiles)
+{
+    NavAgent& agent = AgentAt({});
+    const std::pair<Vec3, Vec3> walks[] = {{{-18, 0, 12}, {18, 0, 12}}, {{18, 0, -12}, {-18, 0, -12}},
+                                           {{-12, 0, 3}, {-12, 0, 18}}, {{0, 0, -3}, {0, 0, -18}},
+                                           {{10, 0, -5}, {-18, 0, 12}}, {{10, 0, 5}, {-12, 0, -18}}};
+    for (const auto& [from, to] : walks) {
+        for (const float speed : {4.3F, 9.1F, 14.5F}) {
+            agent.Warp(from);
+            agent.SetSpeed(speed);
+            agent.SetDestination(to);
+            ASSERT_THAT(WhereItStops(agent), IsNear(to, 0.02F)) << "speed " << speed;
+        }
+    }
+}
+
 TEST_F(NavAgentTest, StopHoldsUntilTheNextDestination)
 {
     NavAgent& agent = AgentAt(kSouth);

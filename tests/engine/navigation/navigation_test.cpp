@@ -84,6 +84,7 @@ TEST_F(NavigationTest, OnlyFixedSolidCollidersOfItsLayersAreBaked)
         {"BoxCollider: {size: 2}, active: false", false},
         {"BoxCollider: {size: 2}, layer: 4", false},
         {"NavModifier: {ignore: true}, children: {Part: {BoxCollider: {size: 2}}}", false},
+        {"BoxCollider: {size: 2}, RigidBody: {}", false},
         {"NavAgent: {}, children: {Body: {CapsuleCollider: {}}}", false},
     };
     for (const auto& [fields, blocks] : cases) {

@@ -13,6 +13,7 @@ constexpr float kGoalReach = 100; ///< A goal off the mesh stands for the neares
 constexpr float kLongestDrag = 2;
 constexpr float kSamePoint = 0.01F;
 constexpr int kCornersAhead = 4;
+constexpr int kPolygonsAhead = 16;
 
 } // namespace
 
@@ -44,6 +45,7 @@ void Route::Reset(const MeshPoint& place)
 {
     m_corridor.reset(place.polygon, &place.position.x);
     m_searchedGoal.reset();
+    m_nextCorner.reset();
 }
 
 void Route::DropGoal()
@@ -101,6 +103,7 @@ Route::Heading Route::Look(const NavMesh& mesh, float stride, NavAreaMask areas)
         m_corridor.optimizePathVisibility(&corners[1].x, kSamePoint, mesh.Query(), mesh.Filter(areas));
         count = findCorners();
     }
+    m_nextCorner = count > 1 ? std::optional(corners.front()) : std::nullopt;
 
     // Aiming a stride along the path, not at its next corner, keeps the pace through a bend.
     Heading heading;
@@ -115,6 +118,38 @@ Route::Heading Route::Look(const NavMesh& mesh, float stride, NavAreaMask areas)
     heading.wayLeft += count > 0 ? Length(Flat(End() - previous)) : 0;
     heading.direction = Normalized(aim);
     return heading;
+}
+
+void Route::Stride(const NavMesh& mesh, const Vec3& offset, NavAreaMask areas)
+{
+    const dtPolyRef before = m_corridor.getFirstPoly();
+    const Vec3 target = Position() + offset;
+    // A stride that cuts a sharp corner would run square into the wall before it and never slide free.
+    if (m_nextCorner && Length(Flat(*m_nextCorner - Position())) < Length(offset)) {
+        SlideTo(mesh, *m_nextCorner, areas);
+    }
+    SlideTo(mesh, target, areas);
+    if (m_corridor.getFirstPoly() != before) {
+        SkipPassedPolygons(mesh);
+    }
+}
+
+/// A walk exactly along a seam can end up in the polygon on its other side. Detour then joins that polygon to the
+/// corridor by the way it came, which would lead the agent back.
+void Route::SkipPassedPolygons(const NavMesh& mesh)
+{
+    const Vec3 position = Position();
+    const std::span<const dtPolyRef> polygons(m_corridor.getPath(), m_corridor.getPathCount());
+    for (int i = std::min(Count(polygons), kPolygonsAhead) - 1; i > 0; --i) {
+        Vec3 nearest;
+        mesh.Query()->closestPointOnPoly(polygons[i], &position.x, &nearest.x, nullptr);
+        if (Distance(nearest, position) < kSamePoint) {
+            const std::vector<dtPolyRef> rest(polygons.begin() + i, polygons.end());
+            const Vec3 end = End();
+            m_corridor.setCorridor(&end.x, rest.data(), Count(rest));
+            return;
+        }
+    }
 }
 
 } // namespace engine

@@ -32,12 +32,16 @@ public:
     void SlideTo(const NavMesh& mesh, const Vec3& position, NavAreaMask areas);
     /// Where a stride of that many metres should go.
     Heading Look(const NavMesh& mesh, float stride, NavAreaMask areas);
+    /// Takes the stride that was last looked at, as the neighbours have bent it.
+    void Stride(const NavMesh& mesh, const Vec3& offset, NavAreaMask areas);
 
 private:
+    void SkipPassedPolygons(const NavMesh& mesh);
     bool TryDragEnd(const NavMesh& mesh, const Vec3& goal, NavAreaMask areas);
 
     dtPathCorridor m_corridor;
     std::optional<Vec3> m_searchedGoal; ///< Where the last search led, if it got there.
+    std::optional<Vec3> m_nextCorner;
 };
 
 } // namespace engine

@@ -6,7 +6,7 @@
 #include "game/core/resources/sprite_references.h"
 #include "game/core/tools/main_thread_dispatcher.h"
 #include "game/core/tools/state_base.h"
-#include "tests/support/world_test.h"
+#include "tests/services_support/services_test.h"
 
 #include <thread>
 
@@ -34,7 +34,7 @@ struct Poster : UIRoot {
 
 struct BigPoster : Poster {};
 
-class Framework : public tests::WorldTest {
+class Framework : public tests::ServicesTest {
 protected:
     Framework()
     {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ProjectVQ {
+class Hero;
+}
+
+/// The hero's bonuses that depend on what it is doing: channelling, walking, standing still and frenzy.
+class HeroConditionalBuff : public engine::Component {
+public:
+    static constexpr float kFullFrenzy = 3;
+
+    static inline engine::Ref<HeroConditionalBuff> instance;
+
+    static void Describe(engine::Type<HeroConditionalBuff>& type);
+
+    void Channeling_Start();
+    void Channeling_End();
+
+    float frenzyDuration = kFullFrenzy; ///< Runs down by a half each second.
+
+private:
+    void OnWake() override { instance = this; }
+    void OnUpdate() override;
+
+    void SetChannelingCount(ProjectVQ::Hero& hero, int count);
+    void UpdateChanneling(ProjectVQ::Hero& hero);
+    void UpdateManaTread(ProjectVQ::Hero& hero);
+    void UpdateStillWater(ProjectVQ::Hero& hero);
+    void UpdateFrenzy(ProjectVQ::Hero& hero);
+
+    float channelBuffInterval = 0.5F; ///< Seconds.
+    double attackChannelBuff_lastSetTime = 0;
+    int currentBuffCount = 0;
+    std::string channelingCountUID;
+
+    float distanceRequire = 0; ///< Metres of walking for each gain of mana.
+    float distanceProgress = 0;
+    engine::Vec3 lastPosition;
+
+    std::optional<double> stopMovingTime;
+    bool stillWaterActivated = false;
+};

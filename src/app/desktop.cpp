@@ -1,6 +1,7 @@
 #include "app/desktop.h"
 
 #include "app/frame_pacer.h"
+#include "engine/audio/audio.h"
 #include "engine/device/host.h"
 #include "engine/device/url.h"
 #include "engine/render/renderer.h"
@@ -18,6 +19,7 @@ Desktop::Desktop(const Application::Options& options) : m_window("Torvanel"), m_
 void Desktop::ConnectDevice()
 {
     engine::Host::ReadFacts(engine::Device::CurrentFacts());
+    engine::Audio::OpenDevice();
     engine::UrlOpened().Add(&engine::Host::Launch);
     engine::Haptics::Played().Add([this](engine::Haptics::Preset preset) { m_motor.Play(preset); });
 }

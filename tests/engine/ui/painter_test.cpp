@@ -6,6 +6,8 @@
 #include "engine/ui/paint/canvas_painter.h"
 #include "tests/support/world_test.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace engine {
 namespace {
 
@@ -143,6 +145,21 @@ TEST_F(PainterTest, TheKitsShowcaseFitsItsTexts)
             }
         }
     }
+}
+
+TEST_F(PainterTest, AFullScreenTakesFewDrawCalls)
+{
+    Screen::SetSize({444, 960});
+    Scenes::Open("KitShowcase");
+    const Mat4 projection = glm::ortho(-540.0F, 540.0F, -1170.0F, 1170.0F);
+    CanvasAtlas atlas;
+    CanvasMesh mesh;
+    for (const DrawItem& item : ListVisibleGraphics()) {
+        QuadWriter quads(item, projection, Screen::Size(), atlas, mesh);
+        item.graphic->Emit(quads);
+    }
+    EXPECT_GT(mesh.indices.size(), 3000U);
+    EXPECT_LT(mesh.batches.size(), 40U);
 }
 
 TEST_F(PainterTest, EveryTemplateOfTheKitLoadsWithItsDefaults)

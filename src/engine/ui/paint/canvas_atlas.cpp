@@ -7,8 +7,10 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 1536;
-constexpr std::size_t kMostPages = 4;
+constexpr int kPageSide = 2048;
+/// A higher picture, such as a backdrop, would waste a whole shelf, and gets a texture of its own.
+constexpr int kHighestOnPage = 384;
+constexpr std::size_t kSpareLoners = 16;
 constexpr int kGutter = 1;
 constexpr int kShelfGrain = 8;
 
@@ -101,13 +103,20 @@ TexturePatch CanvasAtlas::White()
 
 void CanvasAtlas::Trim()
 {
-    if (m_pages.size() > kMostPages) {
+    if (m_pagesOfOnePicture == 0) {
+        m_pagesOfOnePicture = m_pages.size();
+        m_lonersOfOnePicture = m_loners.size();
+    }
+    if (m_pages.size() > m_pagesOfOnePicture || m_loners.size() > m_lonersOfOnePicture + kSpareLoners) {
         *this = CanvasAtlas();
     }
 }
 
 TexturePatch CanvasAtlas::Add(const Pixels& pixels)
 {
+    if (pixels.size.y > kHighestOnPage) {
+        return {&m_loners.emplace_back(pixels)};
+    }
     const Pixels padded = WithGutter(pixels);
     Shelf& shelf = ShelfFor(padded.size);
     shelf.page->Paste(padded, shelf.next);

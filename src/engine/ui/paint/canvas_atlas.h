@@ -33,7 +33,7 @@ struct GlyphPatch {
     Area area; ///< What the patch covers, in ems from the pen; empty for a glyph without ink.
 };
 
-/// Gathers sprites and glyphs on a few large textures as they are first shown, so that one call draws many widgets.
+/// Gathers sprites and glyphs on one large texture as they are first shown, so that one call draws many widgets.
 class CanvasAtlas {
 public:
     /// Rasterised at a little more than so many pixels to the sprite's unit.
@@ -41,7 +41,8 @@ public:
     const GlyphPatch& PatchOf(const Glyph& glyph);
     TexturePatch White();
 
-    /// Starts afresh when it has grown too large, as after much resizing of the window. Call it between pictures.
+    /// Between pictures: starts afresh when what is no longer shown has pushed it onto another page, since changing
+    /// between pages takes a call each time.
     void Trim();
 
 private:
@@ -55,6 +56,9 @@ private:
     Shelf& ShelfFor(PixelPoint size);
 
     std::deque<Texture> m_pages;
+    std::deque<Texture> m_loners;
+    std::size_t m_pagesOfOnePicture = 0; ///< What the first picture after a fresh start needed.
+    std::size_t m_lonersOfOnePicture = 0;
     std::vector<Shelf> m_shelves;
     int m_nextShelfTop = 0;                                       ///< On the last page.
     std::map<std::pair<std::string, int>, SpritePatch> m_sprites; ///< By path and size step.

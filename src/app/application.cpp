@@ -3,11 +3,28 @@
 #include "engine/assets/content.h"
 #include "engine/base/date.h"
 #include "engine/device/device.h"
+#include "engine/locale/locale.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/paint/canvas_painter.h"
 #include "services/local/local_services.h"
+#include "services/preferences.h"
 
 namespace app {
+namespace {
+
+constexpr std::string_view kLanguageKey = "Language";
+
+/// The game speaks the language that the player last chose, or else the system's if it can.
+void RememberLanguage()
+{
+    engine::Locale::SetLanguage(services::Preferences().GetText(kLanguageKey, engine::Device::SystemLanguage()));
+    engine::Locale::Changed().Add([] {
+        services::Preferences().SetText(kLanguageKey, engine::Locale::Current().code);
+        services::Preferences().Save();
+    });
+}
+
+} // namespace
 
 Application::Application(const Options& options) : m_runtime({.seed = options.seed})
 {
@@ -20,6 +37,7 @@ Application::Application(const Options& options) : m_runtime({.seed = options.se
     services::LocalServices::Install({.dataFolder = options.dataFolder,
                                       .servicesFile = options.servicesFile,
                                       .lockstep = options.testTime.has_value()});
+    RememberLanguage();
 }
 
 Application::~Application() = default;

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/tween/ease.h"
+
+class HordeManager;
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class Text;
+} // namespace engine
+
+namespace ProjectVQ {
+class Enemy;
+}
+
+/// The soul bar of a run, the boss's health bar, and the way home from a won level.
+class BossManager : public engine::Component {
+public:
+    static inline engine::Ref<BossManager> instance;
+
+    static void Describe(engine::Type<BossManager>& type);
+
+    /// Starts taking soul. What was collected before stays.
+    void OpenBossBar(int total);
+    void CloseBossBar() { currentBossAppearBar = 0; }
+    /// Closes and empties the soul bar.
+    void InitBossContent();
+    /// Soul is dropped while the bar is closed or full.
+    void AddCurrentBossBar(int add);
+    bool IsFull() const { return currentBossAppearBar >= bossAppearBarTotal; }
+
+    void SetBoss(engine::Ref<ProjectVQ::Enemy> enemy);
+    /// Brings the health bar in; from then on it follows the boss.
+    void BossRoomStart();
+    void HideBossHpBar();
+
+    /// Showers the hero with loot, reports the score, and opens the portal to town under `parent`.
+    void BossDefeated(engine::Ref<engine::Node> parent, bool drop, bool updateLeaderBoard,
+                      const engine::Vec3& defeatPoint);
+    /// A point of the navigation mesh about `distance` from `origin` at most, or else `origin` itself.
+    static engine::Vec3 RandomNavSphere(const engine::Vec3& origin, float distance);
+
+    engine::Ref<ProjectVQ::Enemy> boss;
+    bool bossRoomStart = false; ///< The health bar follows the boss.
+    bool openBossBar = false;
+    bool isSoulFull = false;
+    int bossAppearBarTotal = 1000;
+    int currentBossAppearBar = 0;
+    engine::Ref<engine::Node> tp; ///< The portal that the win opened.
+
+private:
+    void OnWake() override { instance = this; }
+    void OnUpdate() override;
+
+    void SetBothFills(float amount);
+
+    static engine::Routine IESpawnDrop();
+    engine::Task<> StartCheckSeason();
+    void StartUploadLeaderBoard();
+    void OnLeaderboardUpdated();
+    void WaitOneFrameForNavSetPos();
+    void OnWaitOneFrameDone();
+    static void GoNextOrTown();
+
+    engine::Ref<engine::Image> hpFill;
+    engine::Ref<engine::Image> tempHpFill; ///< Trails behind the health.
+    engine::Ref<engine::CanvasGroup> bossHpBarCanvasGroup;
+    engine::Ref<engine::Text> bossName;
+    engine::Ease easeType = engine::Ease::Linear;
+    engine::Ref<engine::Node> townPortal;
+    engine::Ref<engine::Image> bossAppearBar;
+    engine::Ref<engine::Text> bossAppearBarPrecentText;
+    engine::Ref<engine::Node> bossMiniMapIcon;
+    engine::Ref<HordeManager> hordeManager;
+
+    engine::Ref<engine::Node> m_portalParent;
+    engine::Vec3 m_defeatPoint;
+};

@@ -2,6 +2,8 @@
 
 #include "engine/base/math.h"
 
+namespace ProjectVQ {
+
 /// What the movement input and the skills steer.
 class IControllable {
 public:
@@ -19,3 +21,5 @@ public:
 protected:
     ~IControllable() = default;
 };
+
+} // namespace ProjectVQ

@@ -27,7 +27,7 @@ public:
     void RefillItem();
 
     /// The working copy of this hero's level record, or null when the player has none. A reset replaces it.
-    DBData::HeroLevelData* HeroLevelDataCache();
+    Data::DBData::HeroLevelData* HeroLevelDataCache();
     void AddExperience(int value);
     /// Adds mana, or spends it when `f` is negative.
     void SetMana(float f);
@@ -110,7 +110,7 @@ private:
     void PlayPickUp();
     void PlayDeath();
 
-    std::optional<DBData::HeroLevelData> m_heroLevelDataCache;
+    std::optional<Data::DBData::HeroLevelData> m_heroLevelDataCache;
     std::vector<std::string> m_levelAbis; ///< The ids of the temporary stats that the level gives.
     double lastChargeManaTime = 0;
     bool m_dragable = true;

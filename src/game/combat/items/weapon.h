@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/combat/effects/ez_event.h"
 #include "game/combat/items/character_view_handler.h"
 #include "game/core/framework.h"
 
@@ -11,8 +12,7 @@ class Visual;
 } // namespace engine
 
 namespace ProjectVQ {
-class EZEvent;
-class EZEventContainer;
+
 class Hero;
 } // namespace ProjectVQ
 
@@ -74,7 +74,7 @@ public:
     EquipSlot equipSlot = EquipSlot::mainHand;
     engine::Ref<Skill> skill;
     engine::Ref<engine::BehaviorTree> behaviorTree;
-    std::vector<engine::Ref<ProjectVQ::EZEvent>> mainSpellPrepEvents;
+    ProjectVQ::EZEventList mainSpellPrepEvents;
     bool havePreparation = true; ///< The hero turns slowly while its skill is aimed.
     bool stableOffHand = false;  ///< The off hand is held up all the time.
     bool castingOffhand = false;
@@ -95,7 +95,7 @@ private:
     std::vector<engine::Ref<engine::Visual>> renderers;
     WeaponControllerType weaponControllerType = WeaponControllerType::Null;
     engine::Ref<engine::Node> eventContainer; ///< Its effect steps, which move onto the hero so as not to swing along.
-    std::vector<engine::Ref<ProjectVQ::EZEvent>> unequipEvents;
+    ProjectVQ::EZEventList unequipEvents;
     engine::Ref<engine::Node> leftShoulder;
     engine::Ref<engine::Node> rightShoulder;
     bool hideUpperChest = false;
@@ -105,7 +105,7 @@ private:
     std::string trigger;                  ///< Starts the cast's animation.
     std::string animState = "TapAndCast"; ///< The state in which the cast's steps fire.
     OffHandAnimClip offHandAnimClip = OffHandAnimClip::Null;
-    std::vector<engine::Ref<ProjectVQ::EZEventContainer>> offHandEventContainer;
+    std::vector<EZEventContainer> offHandEventContainer;
 
     std::vector<std::shared_ptr<ProjectVQ::Data::SpecialAbilityCommandContainer>> m_specialAbiContainers;
     std::vector<std::string> m_specialAbiTempStatsUid;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/reflect/asset.h"
 #include "engine/reflect/type.h"
 #include "game/dungeon/levels/dungeon_layout_item.h"
 #include "game/dungeon/levels/enemy_set.h"
@@ -11,9 +10,9 @@ class DungeonWinningConditionBase;
 
 namespace ProjectVQ::Game {
 
-/// What a level is made of and how it is won. The files under content/levels are shared, so the level select fills in
-/// the number, strength, label and groups on a copy.
-struct LevelSelectData : engine::Asset {
+/// What a level is made of and how it is won. A level button takes its own with `!include levels/name`, and the level
+/// select fills in the number, strength, label and groups.
+struct LevelSelectData {
     enum class LevelType { Normal, TimeLimit, QuestPole, QuestPoleWithTimeLimit, Tutorial = 1000 };
     enum class WeatherPFX { none, sandWind };
 

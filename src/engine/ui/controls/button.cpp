@@ -16,6 +16,7 @@ ENGINE_REGISTER(Button);
 void Button::Describe(Type<Button>& type)
 {
     type.Field("onClick", &Button::m_onClick);
+    type.Field("sound", &Button::m_sound);
     type.Field("interactable", &Button::m_interactable);
     type.Field("pressedScale", &Button::m_pressedScale);
     type.Field("pressedTint", &Button::m_pressedTint);
@@ -67,6 +68,7 @@ void Button::OnPointerUp(const Pointer& /*pointer*/)
 void Button::OnPointerClick(const Pointer& /*pointer*/)
 {
     if (AcceptsClicks()) {
+        Audio::PlayOneShot(m_sound);
         Click();
     }
 }

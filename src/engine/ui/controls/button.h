@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio.h"
 #include "engine/base/color.h"
 #include "engine/ui/pointer/pointer_handler.h"
 #include "engine/ui/widget.h"
@@ -39,6 +40,7 @@ private:
     float Depth() const;
 
     ActionList m_onClick;
+    SoundEvent m_sound; ///< Of the player's clicks, not of those made by code.
     bool m_interactable = true;
     float m_pressedScale = 0.95F;
     Color m_pressedTint{0.86F, 0.86F, 0.86F, 1};

@@ -5,6 +5,7 @@ program=$1
 work=$(mktemp -d)
 log=$work/log
 game=
+seen=0
 trap '[ -z "$game" ] || kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY
@@ -22,9 +23,12 @@ launch() {
     window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Torvanel$') || fail "no window opened"
 }
 
+# Waits for a line that comes after the one awaited last.
 await_log() {
+    local found
     for _ in $(seq 600); do
-        grep -qxF "$1" "$log" && return
+        found=$(awk -v after="$seen" -v line="$1" 'NR > after && $0 == line { print NR; exit }' "$log")
+        [ -z "$found" ] || { seen=$found; return; }
         sleep 0.1
     done
     fail "the game never logged: $1"

@@ -22,6 +22,7 @@ await_log "stick: 1 1"
 point_at 10 85
 await_log "stick: -1 0"
 xdotool mouseup 1
+await_log "stick: 0 0"
 
 point_at 50 40
 xdotool click 1

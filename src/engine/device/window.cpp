@@ -116,3 +116,16 @@ void Window::Present()
 }
 
 } // namespace engine
+
+#if __has_feature(address_sanitizer)
+/// Mesa's driver is unloaded with the window without freeing its globals, which then belong to no known module.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:<unknown module>\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif

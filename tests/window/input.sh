@@ -8,8 +8,9 @@ height=800
 point_at() { xdotool mousemove --window "$window" $((width * $1 / 100)) $((height * $2 / 100)); }
 
 launch --data-dir "$work/data" --content "$(dirname "$0")/../content" --scene Playground
-xdotool windowsize --sync "$window" $width $height windowfocus --sync "$window"
 await_log "Gold: 0"
+# No sooner: a window that is still being set up goes back to its first size.
+xdotool windowsize --sync "$window" $width $height windowfocus --sync "$window"
 
 point_at 25 20
 xdotool click 1

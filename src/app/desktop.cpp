@@ -3,6 +3,7 @@
 #include "app/frame_pacer.h"
 #include "engine/audio/audio.h"
 #include "engine/device/host.h"
+#include "engine/device/screen.h"
 #include "engine/device/url.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
@@ -31,7 +32,7 @@ void Desktop::Play(const std::string& firstScene)
 
     FramePacer pacer(FramePacer::Clock::now());
     while (!m_game.HasQuit()) {
-        std::this_thread::sleep_until(pacer.NextDue());
+        std::this_thread::sleep_until(pacer.NextDue(engine::Screen::TargetFrameRate()));
         m_events.Pump();
         for (int due = pacer.TakeDueFrames(FramePacer::Clock::now()); due > 0 && !m_game.HasQuit(); --due) {
             m_game.RunFrame();

@@ -13,7 +13,8 @@ public:
 
     explicit FramePacer(Clock::time_point start) : m_nextDue(start) {}
 
-    Clock::time_point NextDue() const { return m_nextDue; }
+    /// When to run frames again: as soon as one is due, or later if only so many pictures a second are wanted.
+    Clock::time_point NextDue(int picturesPerSecond = 0) const;
 
     /// How many frames to run before the next picture. Time beyond the limit is dropped: after a stall the game goes
     /// on from where it stood, and does not race to catch up.

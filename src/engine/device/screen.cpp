@@ -7,6 +7,7 @@ namespace {
 
 struct Surface {
     Vec2 size{444, 960};
+    int targetFrameRate = 0;
 };
 
 Slot<Surface> surface;
@@ -21,6 +22,16 @@ Vec2 Size()
 void SetSize(Vec2 pixels)
 {
     surface->size = glm::max(pixels, Vec2(1));
+}
+
+int TargetFrameRate()
+{
+    return surface->targetFrameRate;
+}
+
+void SetTargetFrameRate(int rate)
+{
+    surface->targetFrameRate = rate;
 }
 
 } // namespace engine::Screen

@@ -9,4 +9,8 @@ namespace engine::Screen {
 Vec2 Size();
 void SetSize(Vec2 pixels);
 
+/// The most pictures a second that are drawn; 0, at first, draws every frame. The frames themselves keep their pace.
+int TargetFrameRate();
+void SetTargetFrameRate(int rate);
+
 } // namespace engine::Screen

@@ -27,6 +27,9 @@ public:
     void ShowInterstitial(OnShown onShown, OnFailed onFailed);
 
 private:
+    /// Reports a device that is offline, and throws when there is no unit.
+    bool CanAsk(std::string_view operation, const OnFailed& onFailed) const;
+
     std::shared_ptr<AdUnitBase> m_currentAdUnit;
 };
 

@@ -31,6 +31,10 @@ class GeneralCoroutineRunner : public RoutineHost<GeneralCoroutineRunner> {};
 
 } // namespace Pellorin::GeneralGameTool
 
+namespace SARVIKMonetization {
+using Pellorin::GeneralGameTool::GeneralCoroutineRunner;
+}
+
 /// Runs a routine that no scene load and no hidden view stops.
 inline engine::RoutineHandle StartOnRunner(engine::Routine routine)
 {

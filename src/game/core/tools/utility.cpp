@@ -1,5 +1,7 @@
 #include "game/core/tools/utility.h"
 
+#include "engine/base/log.h"
+#include "game/core/tools/word_filter.h"
 #include "engine/base/date.h"
 #include "engine/base/json.h"
 #include "engine/base/math.h"
@@ -47,6 +49,15 @@ std::string WeirdCharacterStrictFilter(std::string_view string2Filter)
 std::string AlphaNumericStrictFilter(std::string_view string2Filter)
 {
     return Without("[^A-Za-z0-9]", string2Filter);
+}
+
+std::string CheckSwearList(std::string_view string2check, std::string_view /*origin*/)
+{
+    std::string result = WordFilter::Censor(string2check);
+    if (result != string2check) {
+        engine::Log::Info("Woah! changed {} to {}, log this potty mouthed user!", string2check, result);
+    }
+    return result;
 }
 
 std::string FormatTimeSpan(double seconds, TimeSpanFormat format)

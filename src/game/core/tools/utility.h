@@ -26,6 +26,9 @@ std::string WeirdCharacterStrictFilter(std::string_view string2Filter);
 /// Only the ASCII letters and digits.
 std::string AlphaNumericStrictFilter(std::string_view string2Filter);
 
+/// The text as the word filter leaves it; a change is logged. `origin` is not used.
+std::string CheckSwearList(std::string_view string2check, std::string_view origin = {});
+
 std::string FormatTimeSpan(double seconds, TimeSpanFormat format);
 std::string FormatTimeSpanCeil(double seconds, TimeSpanFormat format);
 std::string FormatTimeSpanFloor(double seconds, TimeSpanFormat format);

@@ -1,0 +1,50 @@
+#include "game/core/ui/general_loading_screen.h"
+
+#include "engine/device/url.h"
+#include "engine/ui/graphics/text.h"
+#include "game/cloudsave/db_modifier.h"
+
+using namespace engine;
+
+namespace ProjectVQ::UI {
+
+ENGINE_REGISTER(GeneralLoadingScreen);
+
+void GeneralLoadingScreen::Describe(Type<GeneralLoadingScreen>& type)
+{
+    type.Field("root", &GeneralLoadingScreen::root);
+    type.Field("LoadingText", &GeneralLoadingScreen::m_LoadingText);
+    type.Field("simplePanelRoot", &GeneralLoadingScreen::simplePanelRoot);
+    type.Field("simpleSaveRoot", &GeneralLoadingScreen::simpleSaveRoot);
+    type.Field("updateHintRoot", &GeneralLoadingScreen::updateHintRoot);
+    type.Field("MaintainingStateRoot", &GeneralLoadingScreen::MaintainingStateRoot);
+    type.Field("MaintainingStateText", &GeneralLoadingScreen::MaintainingStateText);
+    type.Field("MaintainingRemainTimeText", &GeneralLoadingScreen::MaintainingRemainTimeText);
+    type.Action("OpenStore", &GeneralLoadingScreen::OpenStore);
+}
+
+void GeneralLoadingScreen::SetLog(std::string_view log)
+{
+    m_LoadingText->SetText(log);
+}
+
+void GeneralLoadingScreen::Show(std::string_view log)
+{
+    SetLog(log);
+    root->SetActive(true);
+}
+
+Task<> GeneralLoadingScreen::OpenStore()
+{
+    simpleSaveRoot->SetActive(true);
+    OpenUrl(co_await DBModifier::GetUpdateURL("android"));
+}
+
+BusyPanel::~BusyPanel()
+{
+    if (m_panel) {
+        m_panel->SetActive(false);
+    }
+}
+
+} // namespace ProjectVQ::UI

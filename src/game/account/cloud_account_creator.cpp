@@ -43,9 +43,10 @@ std::string RandomGuestAddress(int retries)
 
 std::vector<std::string> CloudAccountCreator::CreateRandomSuff()
 {
-    return {"Pix", "Art", "Fun", "Hey", "Dot", "Hic", "New", "Toe", "Moe", "Reg", "Egg", "Pet", "Owl", "Dog", "Cat", "Ham",
-            "Fox", "Bee", "Ant", "Fly", "Koi", "Roe", "Rat", "Bat", "Doe", "Kit", "Pup", "Elk", "Jay", "Cub", "Pug", "Yak",
-            "Eel", "Key", "Pea", "Bab", "Bzz", "Grr", "Mew", "Arf", "Yap", "Coo", "Ram", "Hat", "Bow", "Sci", "Psy"};
+    return {"Pix", "Art", "Fun", "Hey", "Dot", "Hic", "New", "Toe", "Moe", "Reg", "Egg", "Pet",
+            "Owl", "Dog", "Cat", "Ham", "Fox", "Bee", "Ant", "Fly", "Koi", "Roe", "Rat", "Bat",
+            "Doe", "Kit", "Pup", "Elk", "Jay", "Cub", "Pug", "Yak", "Eel", "Key", "Pea", "Bab",
+            "Bzz", "Grr", "Mew", "Arf", "Yap", "Coo", "Ram", "Hat", "Bow", "Sci", "Psy"};
 }
 
 void CloudAccountCreator::DoCreateAccount(DBUserMgr::Authentication::Callback onFinish)

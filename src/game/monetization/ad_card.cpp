@@ -24,7 +24,8 @@ void AdCard::Describe(Type<AdCard>& type)
 
 void AdCard::OnWake()
 {
-    services::Ads().SetPresenter([card = Ref<AdCard>(this)](const std::string& /*placement*/) { return card->Present(); });
+    services::Ads().SetPresenter(
+        [card = Ref<AdCard>(this)](const std::string& /*placement*/) { return card->Present(); });
 }
 
 Task<bool> AdCard::Present()

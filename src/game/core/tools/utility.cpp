@@ -1,12 +1,12 @@
 #include "game/core/tools/utility.h"
 
-#include "engine/base/log.h"
-#include "game/core/tools/word_filter.h"
 #include "engine/base/date.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/base/math.h"
 #include "engine/base/pattern.h"
 #include "engine/base/text.h"
+#include "game/core/tools/word_filter.h"
 
 namespace Utility {
 namespace {

@@ -23,6 +23,10 @@ public:
     static engine::Task<bool> IsSeasonEnded();
     /// Shows the player's place in the season that ended.
     static engine::Task<> SetSeasonEnd();
+    /// Joins the running season, and starts the wipe.
+    static engine::Task<> ResetSeasonEnd();
+    /// The wipe of what does not carry over from one season to the next.
+    static engine::Task<> ResetLevelAndZone();
 
     /// Compares major and minor with the app's. A version that cannot be read keeps nobody out.
     static bool IsGameUpdate2Date(std::string_view serverVersion);

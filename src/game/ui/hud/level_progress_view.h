@@ -3,7 +3,7 @@
 #include "game/core/framework.h"
 
 namespace engine {
-class ParticleSystem;
+class Animator;
 class Text;
 } // namespace engine
 
@@ -36,7 +36,7 @@ private:
 
     engine::Ref<engine::Text> m_levelText;
     engine::Ref<engine::Node> m_progressBarRoot;
-    engine::Ref<engine::ParticleSystem> m_progressFx;
+    engine::Ref<engine::Animator> m_progressFx; ///< Plays its state "Pulse".
     engine::Ref<engine::Text> m_questDescText;
     engine::Ref<engine::Node> m_dungeonTimer;
     engine::Ref<engine::Text> m_dungeonTimerText;

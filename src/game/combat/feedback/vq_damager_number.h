@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/core/ui/track_character_ui_base.h"
+
+namespace engine {
+class Text;
+}
+
+namespace ProjectVQ {
+
+/// A number or word that floats over a fighter.
+class VQDamagerNumber : public Pellorin::GameCore::UI::TrackCharacterUIBase {
+public:
+    static void Describe(engine::Type<VQDamagerNumber>& type);
+
+    /// Both move the text a little at random, so that numbers of one moment do not cover each other.
+    void SetNumber(int i) const;
+    void SetText(std::string_view s) const;
+
+    engine::Color GetColor() const;
+    void SetColor(const engine::Color& color) const;
+
+private:
+    engine::Ref<engine::Text> m_dmgText;
+};
+
+} // namespace ProjectVQ

@@ -13,8 +13,8 @@ namespace Data {
 struct BulletData;
 }
 
-/// Deals all the damage of a fight, by the numbers of its row of `BulletData`. On its own it strikes whom it is told to;
-/// its variants decide for themselves.
+/// Deals all the damage of a fight, by the numbers of its row of `BulletData`. On its own it strikes whom it is told
+/// to; its variants decide for themselves.
 class HitBox : public engine::Component, public IOwnerSettable {
 public:
     using Unit = std::shared_ptr<CombatUnit>;

@@ -17,7 +17,9 @@ class Hero;
 } // namespace ProjectVQ
 
 namespace ProjectVQ::Data {
+namespace SpecialAbilityCommand {
 class SpecialAbilityCommandContainer;
+}
 struct EquipmentData;
 } // namespace ProjectVQ::Data
 
@@ -107,7 +109,8 @@ private:
     OffHandAnimClip offHandAnimClip = OffHandAnimClip::Null;
     std::vector<EZEventContainer> offHandEventContainer;
 
-    std::vector<std::shared_ptr<ProjectVQ::Data::SpecialAbilityCommandContainer>> m_specialAbiContainers;
+    std::vector<std::shared_ptr<ProjectVQ::Data::SpecialAbilityCommand::SpecialAbilityCommandContainer>>
+        m_specialAbiContainers;
     std::vector<std::string> m_specialAbiTempStatsUid;
     std::string m_weaponTempStatsUid;
 };

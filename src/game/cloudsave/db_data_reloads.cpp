@@ -116,7 +116,9 @@ void DBData::Store(WholeRecord record)
         Log::Info("m_playerID={}", m_playerID);
         Log::Info("userData.TutorialStats={}", tutorial);
     }
-    StoreIfLoaded(m_adTimers, record.adTimerData);
+    if (record.adTimerData) {
+        Store(*record.adTimerData);
+    }
     StoreIfLoaded(m_equipedEquipments, record.m_equipedEquipments);
     StoreIfLoaded(m_lockSlotIndexs, record.m_lockSlotIndexs);
     StoreIfLoaded(m_owingEquipments, record.m_owingEquipments);
@@ -129,6 +131,16 @@ void DBData::Store(WholeRecord record)
     StoreIfLoaded(specialSeasonResetShopIds, record.seasonResetShop);
     StoreIfLoaded(levelSelectIds, record.levelSelect);
     StoreIfLoaded(m_avatarID, record.Avtar);
+}
+
+void DBData::Store(const AdTimerSaveData& timers)
+{
+    m_lastMagicChestTime = timers.LastMagicChestTime;
+    m_lastEvilChestTime = timers.LastEvilChestTime;
+    m_lastGoldTime = timers.LastGoldTime;
+    m_lastKeyTime = timers.LastKeyTime;
+    m_lastRouletteTime = timers.LastRouletteTime;
+    m_lastRouletteAdTime = timers.LastRouletteAdTime;
 }
 
 Task<> DBData::CreateNewSave()
@@ -259,7 +271,12 @@ Task<> DBData::ReloadSpecialSeasonResetShop(Callback onReloaded)
 
 Task<> DBData::ReloadAllAdTimer(Callback onReloaded)
 {
-    return Reload(&DBData::m_adTimers, AdTimerModifier::GetAll(), std::move(onReloaded));
+    const int timesCleared = m_timesCleared;
+    const AdTimerSaveData timers = co_await AdTimerModifier::GetAll();
+    if (timesCleared == m_timesCleared) {
+        Store(timers);
+    }
+    Notify(onReloaded);
 }
 
 Task<> DBData::ReloadLeaderBoardData(Callback onReloaded)

@@ -16,9 +16,19 @@ TEST_F(Counters, AnAddIsAppliedOrRefusedAndSaysWhich)
         int add;
         std::optional<int> after; // None when refused.
     } cases[] = {
-        {nullptr, 5, 5}, {nullptr, -5, {}}, {"100", -30, 70}, {10, -10, 0}, {10, -11, {}},
-        {kMost - 1000, 2000, kMost}, {kMost, kLeast, {}}, {-5, 2, -3}, {-5, -1, {}}, {"abc", 1, {}},
-        {"", 1, {}}, {7.5, 1, {}}, {std::int64_t{kMost} + 1, -1, {}},
+        {nullptr, 5, 5},
+        {nullptr, -5, {}},
+        {"100", -30, 70},
+        {10, -10, 0},
+        {10, -11, {}},
+        {kMost - 1000, 2000, kMost},
+        {kMost, kLeast, {}},
+        {-5, 2, -3},
+        {-5, -1, {}},
+        {"abc", 1, {}},
+        {"", 1, {}},
+        {7.5, 1, {}},
+        {std::int64_t{kMost} + 1, -1, {}},
     };
     Services().RerunTransactionHandlers();
     for (const auto& [before, add, after] : cases) {

@@ -119,8 +119,8 @@ protected:
         EXPECT_THAT(db.GetAllHeroSkillDatas(), ElementsAre(FieldsAre(2, 1, 8)));
         EXPECT_EQ(db.GetAllTimedChestListCopy().at(0)->deadLine, "123");
         EXPECT_THAT(db.GetAllBattlePassDataCopy(),
-                    ElementsAre(FieldsAre(kSeason, ElementsAre(FieldsAre(0, ElementsAre(0, 0, 0)),
-                                                               FieldsAre(1, ElementsAre(0, 0, 1))))));
+                    ElementsAre(FieldsAre(
+                        kSeason, ElementsAre(FieldsAre(0, ElementsAre(0, 0, 0)), FieldsAre(1, ElementsAre(0, 0, 1))))));
         EXPECT_THAT(db.GetAllShopDataCopy(), ElementsAre("A"));
         EXPECT_THAT(db.GetSeaseonResetShopDataCopy(), ElementsAre("B"));
         EXPECT_THAT(db.GetAllLevelSelectCopy(), ElementsAre(3));
@@ -167,14 +167,28 @@ TEST_F(PlayerRecord, EveryBranchIsStoredInItsFormAndComesBackAfterARestart)
 TEST_F(PlayerRecord, TheSingleReloadsFillTheSameCache)
 {
     SeedSaved("", Parse(kFullRecord));
-    const std::array reloads{
-        &DBData::ReloadName, &DBData::ReloadPlayerID, &DBData::ReloadAvtar, &DBData::ReloadGold, &DBData::ReloadKey,
-        &DBData::ReloadHammer, &DBData::ReloadGem, &DBData::ReloadOwingRune, &DBData::ReloadBagStats,
-        &DBData::ReloadOwingEquipment, &DBData::ReloadEquipedEquipment, &DBData::ReloadHeroLevelData,
-        &DBData::ReloadHeroSkillData, &DBData::ReloadTutorialStats, &DBData::ReloadZoneTimes,
-        &DBData::ReloadHighestDungeonTimes, &DBData::ReloadChestCycleTimes, &DBData::ReloadTimedChest,
-        &DBData::ReloadBattlePass, &DBData::ReloadSpecialShop, &DBData::ReloadSpecialSeasonResetShop,
-        &DBData::ReloadAllAdTimer};
+    const std::array reloads{&DBData::ReloadName,
+                             &DBData::ReloadPlayerID,
+                             &DBData::ReloadAvtar,
+                             &DBData::ReloadGold,
+                             &DBData::ReloadKey,
+                             &DBData::ReloadHammer,
+                             &DBData::ReloadGem,
+                             &DBData::ReloadOwingRune,
+                             &DBData::ReloadBagStats,
+                             &DBData::ReloadOwingEquipment,
+                             &DBData::ReloadEquipedEquipment,
+                             &DBData::ReloadHeroLevelData,
+                             &DBData::ReloadHeroSkillData,
+                             &DBData::ReloadTutorialStats,
+                             &DBData::ReloadZoneTimes,
+                             &DBData::ReloadHighestDungeonTimes,
+                             &DBData::ReloadChestCycleTimes,
+                             &DBData::ReloadTimedChest,
+                             &DBData::ReloadBattlePass,
+                             &DBData::ReloadSpecialShop,
+                             &DBData::ReloadSpecialSeasonResetShop,
+                             &DBData::ReloadAllAdTimer};
     for (const auto reload : reloads) {
         Await((Record().*reload)(Counting()));
     }

@@ -92,8 +92,9 @@ TEST_F(Seasons, NameAndAvatarFollowToTheRowButOnlyAnUploadMakesOne)
     Await(LeaderBoardModifier::UploadScore({.CharacterName = "Ann", .CharacterLevel = "3", .Floor = "7", .Avatar = 9}));
     const auto uploaded = MyRow()["Date"].As<std::int64_t>();
     EXPECT_LT(std::abs(uploaded - kStartTime), 5000);
-    EXPECT_EQ(MyRow(), Json(Json::Object{
-                           {"Av", 4}, {"CharacterName", "Ann"}, {"CharacterLevel", 3}, {"Floor", 7}, {"Date", uploaded}}));
+    EXPECT_EQ(MyRow(),
+              Json(Json::Object{
+                  {"Av", 4}, {"CharacterName", "Ann"}, {"CharacterLevel", 3}, {"Floor", 7}, {"Date", uploaded}}));
 
     Await(NameModifier::Set("Bea"));
     Await(AccountInfoModifier::Set("Av", 5));

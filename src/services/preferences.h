@@ -17,6 +17,7 @@ public:
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void SetText(std::string_view key, std::string_view value) = 0;
 
+    virtual void Delete(std::string_view key) = 0;
     /// Wipes the credentials too, and saves.
     virtual void DeleteAll() = 0;
 

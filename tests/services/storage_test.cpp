@@ -81,6 +81,10 @@ TEST_F(StorageTest, PreferencesLastUntilAllAreDeletedWithTheCredentials)
     EXPECT_EQ(Preferences().GetInt("date", -1), -1);
     EXPECT_EQ(Credentials().Get("Password"), kPassword);
 
+    Preferences().Delete("date");
+    EXPECT_FALSE(Preferences().Has("date"));
+    EXPECT_TRUE(Preferences().Has("music"));
+
     Preferences().DeleteAll();
     Restart();
     EXPECT_FALSE(Preferences().Has("music"));

@@ -134,6 +134,13 @@ void Json::Set(std::string_view key, Json value)
     }
 }
 
+void Json::Remove(std::string_view key)
+{
+    if (IsObject()) {
+        std::erase_if(std::get<Object>(m_value), [key](const Member& member) { return member.key == key; });
+    }
+}
+
 std::string Json::Text() const
 {
     if (IsText()) {

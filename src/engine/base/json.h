@@ -74,6 +74,8 @@ public:
     const Json& operator[](std::string_view key) const;
     /// Replaces or adds a member; a value of another kind becomes an object first.
     void Set(std::string_view key, Json value);
+    /// Does nothing without such a member.
+    void Remove(std::string_view key);
 
     /// The text form of any value: text as it is, numbers in plain decimal, null as "", the rest as JSON.
     std::string Text() const;

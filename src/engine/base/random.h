@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/error.h"
 #include "engine/base/math.h"
 
 #include <cstdint>
@@ -23,6 +24,13 @@ public:
     Vec2 InDisc();
     Vec3 InSphere();
     Vec3 OnSphere();
+
+    /// One of a list's elements; throws when it has none.
+    template <class List>
+    decltype(auto) Pick(List& list)
+    {
+        return At(list, Int(0, Count(list)));
+    }
 
     template <class List>
     void Shuffle(List& list)

@@ -22,6 +22,7 @@ public:
     std::string GetText(std::string_view key, std::string_view fallback) const override;
     void SetInt(std::string_view key, int value) override { m_values.Set(key, value); }
     void SetText(std::string_view key, std::string_view value) override { m_values.Set(key, value); }
+    void Delete(std::string_view key) override { m_values.Remove(key); }
     void DeleteAll() override;
     void Save() override;
 

@@ -15,13 +15,25 @@ const LayoutTheme* ThemeFor(const Socket& socket, std::span<const std::shared_pt
     return theme == themes.rend() ? nullptr : theme->get();
 }
 
-const Dressing* Draw(std::span<const Dressing> list, const Socket& socket, RandomSource& random)
+/// Where each template that wants spacing has been put so far.
+using Spots = std::map<Ref<Node>, std::vector<Vec3>>;
+
+bool IsCrowded(const Dressing& entry, const Vec3& position, const Spots& taken)
+{
+    const auto spots = taken.find(entry.prop);
+    const auto isNear = [&](const Vec3& other) { return Distance(other, position) < entry.spacing; };
+    return spots != taken.end() && std::ranges::any_of(spots->second, isNear);
+}
+
+/// An entry that is crowded here sits the draw out, so that another takes the place and no floor is left with a hole.
+const Dressing* Draw(std::span<const Dressing> list, const Socket& socket, const Vec3& position, const Spots& taken,
+                     RandomSource& random)
 {
     const Dressing* drawn = nullptr;
     float totalWeight = 0;
     for (const Dressing& entry : list) {
         const int lead = drawn ? entry.ConditionCount() - drawn->ConditionCount() : 1;
-        if (lead < 0 || !entry.Suits(socket)) {
+        if (lead < 0 || !entry.Suits(socket) || IsCrowded(entry, position, taken)) {
             continue;
         }
         // Each entry takes over with its share of the weight so far, which draws in proportion in one pass.
@@ -61,21 +73,18 @@ std::vector<PlacedProp> DressFloor(const FloorPlan& plan, std::span<const std::s
                                    float cellSize, std::uint32_t seed)
 {
     RandomSource random(kDressingStream | seed);
-    std::map<std::pair<Socket::Kind, std::string>, std::vector<Vec3>> dressedByList;
+    Spots taken;
     std::vector<PlacedProp> props;
     for (const Socket& socket : plan.sockets) {
         const LayoutTheme* theme = ThemeFor(socket, themes);
-        const Dressing* entry = theme ? Draw(theme->ListFor(socket), socket, random) : nullptr;
+        const Vec3 position = Vec3(socket.position.x, 0, socket.position.y) * cellSize;
+        const Dressing* entry = theme ? Draw(theme->ListFor(socket), socket, position, taken, random) : nullptr;
         if (!entry) {
             continue;
         }
-        const Vec3 position = Vec3(socket.position.x, 0, socket.position.y) * cellSize;
-        std::vector<Vec3>& dressed = dressedByList[{socket.kind, socket.marker}];
-        const auto crowds = [&](const Vec3& other) { return Distance(other, position) < entry->spacing; };
-        if (entry->spacing > 0 && std::ranges::any_of(dressed, crowds)) {
-            continue;
+        if (entry->spacing > 0) {
+            taken[entry->prop].push_back(position);
         }
-        dressed.push_back(position);
         const Vec3 stretch = StretchOf(socket.kind, cellSize / theme->TileSize());
         props.push_back({entry->prop, PoseOf(*entry, position, socket.yaw, stretch)});
     }

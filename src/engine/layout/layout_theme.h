@@ -22,7 +22,7 @@ struct Dressing {
     Ref<Node> prop;
     float weight = 1;
     float chance = 1;  ///< That the socket is dressed at all, once this entry is drawn.
-    float spacing = 0; ///< Least metres from earlier props of the same list.
+    float spacing = 0; ///< Least metres from earlier copies of the same prop.
 
     std::vector<Compass> sides; ///< Suits a socket that stands on no other side of the floor.
     std::vector<RoomRole> rooms;

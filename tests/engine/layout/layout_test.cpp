@@ -197,6 +197,15 @@ TEST_F(LayoutTest, WallsFaceTheFloorAndAreChosenByTheirSide)
     EXPECT_EQ(Props("Chest").size(), 2);
 }
 
+TEST_F(LayoutTest, ASpacedFloorTileLeavesNoHoles)
+{
+    BuildFloor(2);
+    const std::size_t cells = Props("Floor").size();
+    AddTheme("{floors: [!template Floor , {prop: !template Torch, spacing: 9}]}");
+    BuildFloor(2);
+    EXPECT_EQ(Props("Floor").size() + Props("Torch").size(), cells);
+}
+
 TEST_F(LayoutTest, LaterThemeReplacesAListWithItsWeightsSpacingAndRule)
 {
     AddTheme(R"({floors: [{prop: !template Floor, weight: 3}, !template Block ], columns: [!template Post ],

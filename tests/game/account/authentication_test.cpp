@@ -1,6 +1,5 @@
-#include "game/account/authentication.h"
-
 #include "engine/base/pattern.h"
+#include "game/account/authentication.h"
 #include "game/account/guest_settings.h"
 #include "game/account/stored_sign_in.h"
 #include "tests/services_support/services_test.h"
@@ -38,10 +37,9 @@ protected:
 TEST_F(Authentication, WrongInputIsAnsweredWithoutAskingTheService)
 {
     using Case = std::array<const char*, 3>;
-    for (const auto& [address, password, expected] : {Case{"", "", "Account cannot be empty."},
-                                                      Case{"a@b.org", "", "Password cannot be empty."},
-                                                      Case{"a@b", "çãoéí", "Password too short."},
-                                                      Case{"a@b", "123456", "Email incorrect format"}}) {
+    for (const auto& [address, password, expected] :
+         {Case{"", "", "Account cannot be empty."}, Case{"a@b.org", "", "Password cannot be empty."},
+          Case{"a@b", "çãoéí", "Password too short."}, Case{"a@b", "123456", "Email incorrect format"}}) {
         Login(address, password, Note());
         EXPECT_EQ(answer, expected);
     }

@@ -42,7 +42,8 @@ children:
 TEST_F(ScreenHelpers, ClickAnimationsPlayInModalViewsAndEndAtRest)
 {
     Node& swell = Build("{Image: {}, Button: {}, UiAnimation: {animationUI: {UiScaleAnimation: {}}}}");
-    Node& tilt = Build("{Image: {}, Button: {}, UiAnimation: {animationUI: {TurnRotateAnimationUI: {}}, duration: 0.4}}");
+    Node& tilt =
+        Build("{Image: {}, Button: {}, UiAnimation: {animationUI: {TurnRotateAnimationUI: {}}, duration: 0.4}}");
     Time::SetScale(kModalTimeScale);
     swell.Get<Button>().Click();
     tilt.Get<Button>().Click();

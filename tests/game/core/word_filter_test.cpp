@@ -1,7 +1,6 @@
-#include "game/core/tools/word_filter.h"
-
 #include "engine/device/device.h"
 #include "game/core/tools/utility.h"
+#include "game/core/tools/word_filter.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -13,10 +12,14 @@ protected:
 
 TEST_F(WordFilterTest, CensorsWholeWordsInAnyScriptAndCase)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Cassandra", "Cassandra"}, {"Барсука", "Барсука"}, {"big ASS sword", "big boop sword"},
-        {"S h 1 t", "boop"},        {"СУКА", "boop"},       {"시 발", "boop"},
-        {"Kill Yourself now", "boop"}, {"suicide FB.com/me", "personal info not allowed"}};
+    const std::pair<const char*, const char*> cases[] = {{"Cassandra", "Cassandra"},
+                                                         {"Барсука", "Барсука"},
+                                                         {"big ASS sword", "big boop sword"},
+                                                         {"S h 1 t", "boop"},
+                                                         {"СУКА", "boop"},
+                                                         {"시 발", "boop"},
+                                                         {"Kill Yourself now", "boop"},
+                                                         {"suicide FB.com/me", "personal info not allowed"}};
     for (const auto& [text, expected] : cases) {
         EXPECT_EQ(WordFilter::Censor(text), expected);
     }

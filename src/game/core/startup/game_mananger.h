@@ -48,8 +48,7 @@ private:
     // The sign-in, in game/account/sign_in.cpp.
     void OnAccountCreated(bool result, const std::string& msg);
     engine::Task<> OnNewAccountLogin(bool result, std::string msg);
-    engine::Task<> OnLogin(bool result, std::string msg);
-    void RetrySignInLater();
+    engine::Task<> OnLogin(bool result);
     void GiveRandomName();
     void NameChangeView_OnChanged();
     void End();

@@ -44,7 +44,7 @@ private:
     engine::Task<> CheckVersion();
     void LoadGameResource();
     static void OnGameResourceLoading(const std::string& name);
-    void StartLoadTownUI();
+    static engine::Task<> StartLoadTownUI();
     static void OnTownUILoaded();
 
     /// Runs beside the chain until one of the pages gives a real answer, and nags when none does.

@@ -31,6 +31,15 @@ void EZEvent::DoEvent()
     }
 }
 
+std::vector<engine::Ref<engine::Node>> EZEvent::TargetsOrSelf(std::vector<engine::Ref<engine::Node>> targets) const
+{
+    if (targets.empty()) {
+        return {GetNode()};
+    }
+    std::erase(targets, nullptr);
+    return targets;
+}
+
 void EZEventManager::Describe(engine::Type<EZEventManager>& type)
 {
     type.Field("events", &EZEventManager::events);

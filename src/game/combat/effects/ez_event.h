@@ -26,6 +26,10 @@ public:
 
     EZEventList nextEvents;
     float nextEventTime = 0.01F; ///< Seconds of game time.
+
+protected:
+    /// Those of `targets` that still exist, or the step's own node when content named none.
+    std::vector<engine::Ref<engine::Node>> TargetsOrSelf(std::vector<engine::Ref<engine::Node>> targets) const;
 };
 
 /// The steps that an animation can fire, by their place in the list or their node's name. It sits beside the animator.

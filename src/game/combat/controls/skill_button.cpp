@@ -1,9 +1,9 @@
 #include "game/combat/controls/skill_button.h"
 
 #include "engine/input/input.h"
+#include "engine/ui/controls/stick.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "engine/ui/controls/stick.h"
 #include "game/combat/ai/ai_variable_bool.h"
 #include "game/combat/characters/hero.h"
 #include "game/combat/controls/input_controller.h"
@@ -155,7 +155,8 @@ void SkillButton::SetView(int cost, const Sprite& sprite, std::string_view text,
 
 void SkillButton::SetViewState(bool b) const
 {
-    for (Node* part : {&castControlText->GetNode(), &skillIcon->GetNode(), &*manaGroup, &weaponIcon->GetNode(), &*joystickRoot}) {
+    for (Node* part :
+         {&castControlText->GetNode(), &skillIcon->GetNode(), &*manaGroup, &weaponIcon->GetNode(), &*joystickRoot}) {
         part->SetActive(b);
     }
 }

@@ -221,7 +221,8 @@ void HPBar::FlashAtNextSegment(float fill)
     ++m_lastFlashIndex;
     if (!std::exchange(m_isFlashing, true)) {
         const auto fadeTo = [this](const Color& color) {
-            return Tween::Property(*this, &HPBar::GetCurrentManaBarColor, &HPBar::SetManaBarColor, color, kHalfFlashSeconds);
+            return Tween::Property(*this, &HPBar::GetCurrentManaBarColor, &HPBar::SetManaBarColor, color,
+                                   kHalfFlashSeconds);
         };
         fadeTo(kWhite).Then(fadeTo(manaBaseColor)).OnComplete([this] { m_isFlashing = false; });
     }

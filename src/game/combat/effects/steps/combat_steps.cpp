@@ -70,7 +70,6 @@ std::vector<Ref<Character>> EDamagePoint::OtherCharacters() const
     return others;
 }
 
-
 void ShootingStep::Describe(Type<ShootingStep>& type)
 {
     type.Extends<EZEvent>();
@@ -198,14 +197,16 @@ void EFanofKnives::OnStart()
         }
         Node& blade = copy.Child(0);
         const Vec3 authored = blade.LocalPosition();
-        blade.SetLocalPosition({authored.x, authored.y, authored.x + knifeZoffset * static_cast<float>(count) + kInnermostKnife});
+        blade.SetLocalPosition(
+            {authored.x, authored.y, authored.x + knifeZoffset * static_cast<float>(count) + kInnermostKnife});
     }
 }
 
 void EFanofKnives::OnUpdate()
 {
     if (const std::shared_ptr<CombatUnit> stats = UnitOf(Hero::Instance)) {
-        const float rate = baseRotSpeedb + kSpinPerAttackSpeed * static_cast<float>(stats->GetValue(Const::AttackSpeed));
+        const float rate =
+            baseRotSpeedb + kSpinPerAttackSpeed * static_cast<float>(stats->GetValue(Const::AttackSpeed));
         GetNode().SetRotation(Yaw(rate * Time::Delta()) * GetNode().Rotation());
     }
 }

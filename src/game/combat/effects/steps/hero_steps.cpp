@@ -45,7 +45,9 @@ void EMoveHeroTo::DoEvent()
     Hero& hero = *Hero::Instance;
     hero.agent->SetEnabled(false);
     destination = Navigation::Nearest(target->Position(), kLandingSearchRadius).value_or(destination);
-    Tween::Move(hero.GetNode(), destination, time).Eased(easeType).OnComplete([&hero] { hero.agent->SetEnabled(true); });
+    Tween::Move(hero.GetNode(), destination, time).Eased(easeType).OnComplete([&hero] {
+        hero.agent->SetEnabled(true);
+    });
 }
 
 ENGINE_REGISTER(EHeroDash);
@@ -210,7 +212,9 @@ void EZSetSpellPoint::Describe(Type<EZSetSpellPoint>& type)
 
 void EZSetSpellPoint::DoEvent()
 {
-    constexpr bool AIVariableBool::* kFlags[] = {&AIVariableBool::spellPrepPoint, &AIVariableBool::spellStartPoint, &AIVariableBool::spellCastPoint, &AIVariableBool::spellEndPoint, &AIVariableBool::isTap};
+    constexpr bool AIVariableBool::* kFlags[] = {&AIVariableBool::spellPrepPoint, &AIVariableBool::spellStartPoint,
+                                                 &AIVariableBool::spellCastPoint, &AIVariableBool::spellEndPoint,
+                                                 &AIVariableBool::isTap};
     *Hero::Instance->characterBool.*At(kFlags, static_cast<int>(setState)) = setTo;
 }
 

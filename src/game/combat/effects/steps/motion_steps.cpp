@@ -32,7 +32,9 @@ void EMoveTo::Describe(Type<EMoveTo>& type)
 void EMoveTo::DoEvent()
 {
     EZEvent::DoEvent();
-    Tween::MoveLocal(*target, targetPosition, time).Eased(easeType).OnComplete(*this, [this] { DoEvents(nextSequencialEvents); });
+    Tween::MoveLocal(*target, targetPosition, time).Eased(easeType).OnComplete(*this, [this] {
+        DoEvents(nextSequencialEvents);
+    });
 }
 
 ENGINE_REGISTER(ERotate);

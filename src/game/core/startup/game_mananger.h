@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+namespace ProjectVQ {
+
 class InventoryCreator;
 class RuneEquiper;
-
-namespace ProjectVQ {
 
 /// Whether the player lets the game track them across other apps.
 enum class AuthorizationStatus { NotDetermined, Restricted, Denied, Authorized };
@@ -37,8 +37,8 @@ public:
 
     // These three are replaced by a sign-in or a hero reset: copy the pointer to keep one across a wait.
     std::shared_ptr<Data::SaveData> Player;
-    std::shared_ptr<::RuneEquiper> Equiper;
-    std::shared_ptr<::InventoryCreator> InventoryCreator;
+    std::shared_ptr<RuneEquiper> Equiper;
+    std::shared_ptr<ProjectVQ::InventoryCreator> InventoryCreator;
 
     AuthorizationStatus authorizationStatus = AuthorizationStatus::NotDetermined;
     bool CloseDebugInput = true; ///< The developer keys are off.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/tween/ease.h"
+
+/// A handful of currency icons that scatter from its node and fly to a place on the screen. It changes no count.
+class CoinBurst : public engine::Component {
+public:
+    static void Describe(engine::Type<CoinBurst>& type);
+
+    virtual void PlayResponse();
+
+    engine::Ref<engine::Node> flyTo;
+
+private:
+    void Scatter(engine::Node& icon);
+    void Fly(engine::Node& icon) const;
+
+    engine::Ref<engine::Node> diamondSprite; ///< The template of one icon, whatever the currency.
+    int burstCount = 0;
+    float burstRadius = 0; ///< In its own units.
+    engine::Ease burstEaseType = engine::Ease::Linear;
+    engine::Ease flyToEaseType = engine::Ease::Linear;
+};

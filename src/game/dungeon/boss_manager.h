@@ -39,6 +39,8 @@ public:
     /// Showers the hero with loot, reports the score, and opens the portal to town under `parent`.
     void BossDefeated(engine::Ref<engine::Node> parent, bool drop, bool updateLeaderBoard,
                       const engine::Vec3& defeatPoint);
+    /// Brings the portal to the hero, who has left the floor on which the level was won.
+    void MovePortalToHero();
     /// A point of the navigation mesh about `distance` from `origin` at most, or else `origin` itself.
     static engine::Vec3 RandomNavSphere(const engine::Vec3& origin, float distance);
 
@@ -54,11 +56,12 @@ private:
     void OnWake() override { instance = this; }
     void OnUpdate() override;
 
+    float SoulShare() const;
     void SetBothFills(float amount);
 
     static engine::Routine IESpawnDrop();
     engine::Task<> StartCheckSeason();
-    void StartUploadLeaderBoard();
+    static engine::Task<> StartUploadLeaderBoard();
     void OnLeaderboardUpdated();
     void WaitOneFrameForNavSetPos();
     void OnWaitOneFrameDone();
@@ -77,4 +80,5 @@ private:
 
     engine::Ref<engine::Node> m_portalParent;
     engine::Vec3 m_defeatPoint;
+    bool m_portalOpened = false;
 };

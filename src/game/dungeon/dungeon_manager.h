@@ -31,6 +31,8 @@ class DungeonManager : public engine::Component {
 public:
     using Enemies = std::vector<engine::Ref<ProjectVQ::Enemy>>;
 
+    static constexpr char kEnemySet[] = "Enemies"; ///< The label of the templates that a run keeps loaded.
+
     static inline engine::Ref<DungeonManager> instance;
     static inline engine::Ref<ProjectVQ::DungeonCursesApplier> dungeonCursesApplier;
     static inline engine::Ref<ProjectVQ::DungeonCursesBase> currentPlayingCurse;
@@ -114,16 +116,22 @@ private:
     engine::Routine BuildLayout();
     engine::Routine EnterFloor();
     void OpenFloor();
+    void CloseExit();
     void RaiseProgress();
 
     engine::Routine ReturnToTown();
     void EndRun();
     engine::Routine InitTown();
+    void OpenTutorial();
     void PlaceTown();
-    void MatchHeroToRecord();
+    void DestroyTown();
+    engine::Routine BakeBetweenFrames();
+    static void WarpHero(const engine::Vec3& position);
+    static void MatchHeroToRecord();
     engine::Routine WelcomeHeroBack();
 
     const Enemies& SelectByID(const Enemies& from, int id);
+    void ChooseFloorSets();
     bool RollBubble() const;
     std::vector<std::string> PickGroup(int budget);
     Enemies SpawnGroup(const std::vector<std::string>& names, const engine::Node& marker);
@@ -140,5 +148,6 @@ private:
     std::vector<EnemySet> currentEnemySets;
     Enemies tempEnemies;
     bool m_isTownToDungeon = true; ///< The next floor is a run's first.
+    bool m_isWon = false;
     bool m_isReturning = false;    ///< From `LoadTown` until the town stands.
 };

@@ -15,15 +15,15 @@ int RollSoulOrbs(int biomass, bool isElite);
 class DungeonWinningConditionBase : public engine::Component {
 public:
     virtual void OnTick() {}
-    virtual void OnEnemySpawned(engine::Ref<Enemy> /*enemy*/) {}
-    virtual void OnEnemyDied(engine::Ref<Enemy> /*enemy*/) {}
+    virtual void OnEnemySpawned(Enemy& /*enemy*/) {}
+    virtual void OnEnemyDied(Enemy& /*enemy*/) {}
     virtual void BossBarFull() {}
     /// Whether kills drop soul orbs, rather than adding their biomass at once.
     virtual bool SoulDrop() const { return false; }
-    /// Whether a boss was called that has yet to be beaten.
-    virtual bool AwaitsBoss() const { return false; }
+    /// A floor is built and the hero stands on it.
+    virtual void OnFloorOpened() {}
 
-    void OnEnemyDiedBase(engine::Ref<Enemy> enemy);
+    void OnEnemyDiedBase(Enemy& enemy);
 
 protected:
     static void Win();
@@ -34,7 +34,7 @@ private:
     void OnUpdate() override { OnTick(); }
     void OnDisable() override;
 
-    void FeedSoulBar(Enemy& enemy) const;
+    void FeedSoulBar(const Enemy& enemy) const;
 };
 
 } // namespace ProjectVQ::DungeonWinningCondition

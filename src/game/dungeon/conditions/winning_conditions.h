@@ -10,9 +10,10 @@ public:
     void OnTick() override;
     void BossBarFull() override;
     bool SoulDrop() const override { return true; }
-    bool AwaitsBoss() const override { return spawned && !won; }
+    void OnFloorOpened() override;
 
 private:
+    void CallBoss();
     void WinOnce();
 
     bool won = false;
@@ -45,7 +46,7 @@ private:
 /// Fill the soul bar before the time runs out.
 class DungeonWinningCondition_TimeLimit : public StagedCondition {
 public:
-    void OnEnemyDied(engine::Ref<Enemy> enemy) override;
+    void OnEnemyDied(Enemy& enemy) override;
     void BossBarFull() override;
     void OnTimeBallPickedUp(int addTime) { timer += static_cast<float>(addTime); }
 
@@ -74,7 +75,7 @@ private:
 /// Reach eight quest flags before the time runs out.
 class DungeonWinningCondition_QuestPoleWithTimeLimit : public DungeonWinningCondition_QuestPole {
 public:
-    void OnEnemyDied(engine::Ref<Enemy> enemy) override;
+    void OnEnemyDied(Enemy& enemy) override;
     void OnTimeBallPickedUp(int addTime) { gameLoseTimer += static_cast<float>(addTime); }
 
     float gameLoseTimer = kTimeLimit; ///< Seconds left.

@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/base/text.h"
+#include "engine/locale/locale.h"
 #include "engine/navigation/navigation.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
@@ -11,18 +12,17 @@
 #include "game/combat/characters/enemy.h"
 #include "game/combat/characters/hero.h"
 #include "game/core/data/combat_tables.h"
+#include "game/core/startup/game_starter.h"
 #include "game/core/tools/general_coroutine_runner.h"
+#include "game/core/ui/general_loading_screen.h"
 #include "game/dungeon/conditions/winning_condition_base.h"
 #include "game/dungeon/dungeon_manager.h"
 #include "game/dungeon/horde_manager.h"
 #include "game/dungeon/loot/item_drop_system.h"
 #include "game/dungeon/path_finder.h"
 #include "game/dungeon/points/exit_point.h"
-#include "engine/locale/locale.h"
-#include "game/core/ui/general_loading_screen.h"
-#include "game/core/startup/game_starter.h"
-#include "game/ui/results/level_win_chest_menu.h"
 #include "game/ui/leaderboard/leaderboard_view.h"
+#include "game/ui/results/level_win_chest_menu.h"
 
 using namespace engine;
 using namespace ProjectVQ;

@@ -149,5 +149,5 @@ private:
     Enemies tempEnemies;
     bool m_isTownToDungeon = true; ///< The next floor is a run's first.
     bool m_isWon = false;
-    bool m_isReturning = false;    ///< From `LoadTown` until the town stands.
+    bool m_isReturning = false; ///< From `LoadTown` until the town stands.
 };

@@ -1,7 +1,5 @@
 // How the run controller populates a floor, calls the boss, and answers who is about.
 
-#include "game/dungeon/dungeon_manager.h"
-
 #include "engine/base/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
@@ -10,6 +8,7 @@
 #include "game/core/data/combat_tables.h"
 #include "game/core/resources/game_resource_manager.h"
 #include "game/dungeon/boss_manager.h"
+#include "game/dungeon/dungeon_manager.h"
 #include "game/dungeon/layout/dungeon_generator.h"
 #include "game/dungeon/path_finder.h"
 #include "game/ui/hud/level_progress_view.h"

@@ -1,17 +1,17 @@
 #include "game/dungeon/horde_manager.h"
 
 #include "engine/base/random.h"
+#include "game/combat/ai/summon_enemy_with_animation.h"
 #include "game/combat/characters/hero.h"
 #include "game/core/tools/general_coroutine_runner.h"
 #include "game/dungeon/dungeon_manager.h"
-#include "game/combat/ai/summon_enemy_with_animation.h"
 
 using namespace engine;
 using namespace ProjectVQ;
 
 namespace {
 
-constexpr float kHordeChance = 25;       ///< Percent, at each threshold.
+constexpr float kHordeChance = 25;         ///< Percent, at each threshold.
 constexpr int kLevelsWithoutLastHorde = 2; ///< A new player is spared the horde just before the end.
 constexpr int kMaxWaves = 2;
 constexpr float kSummonInterval = 0.2F;

@@ -58,9 +58,14 @@ TEST_F(DungeonRulesTest, SoulOrbsFollowTheRoll)
         int roll;
         int orbs;
     };
-    for (const auto [biomass, elite, roll, orbs] :
-         {Case{3, false, 4, 6}, {3, false, 5, 3}, {3, false, 14, 3}, {3, false, 15, 0}, {1, true, 120, 2},
-          {1, true, 200, 2}, {5, true, 120, 6}, {5, true, 200, 10}}) {
+    for (const auto [biomass, elite, roll, orbs] : {Case{3, false, 4, 6},
+                                                    {3, false, 5, 3},
+                                                    {3, false, 14, 3},
+                                                    {3, false, 15, 0},
+                                                    {1, true, 120, 2},
+                                                    {1, true, 200, 2},
+                                                    {5, true, 120, 6},
+                                                    {5, true, 200, 10}}) {
         Random().ScriptInts({roll});
         EXPECT_EQ(DungeonWinningCondition::RollSoulOrbs(biomass, elite), orbs) << biomass << " at " << roll;
     }

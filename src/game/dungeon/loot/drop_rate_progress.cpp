@@ -2,9 +2,9 @@
 
 #include "engine/base/log.h"
 #include "engine/ui/graphics/image.h"
+#include "game/core/startup/game_mananger.h"
 #include "game/dungeon/loot/scatter.h"
 #include "game/dungeon/loot/scene_item_droper.h"
-#include "game/core/startup/game_mananger.h"
 #include "game/progression/runes/inventory_creator.h"
 
 using namespace engine;

@@ -5,13 +5,13 @@
 #include "game/cloudsave/cloud_save.h"
 #include "game/combat/characters/hero.h"
 #include "game/core/resources/pooling_manager.h"
+#include "game/core/startup/game_mananger.h"
 #include "game/dungeon/dungeon_manager.h"
 #include "game/dungeon/layout/dungeon_generator.h"
 #include "game/dungeon/loot/scatter.h"
 #include "game/dungeon/pickups/currency_items.h"
 #include "game/dungeon/pickups/scene_item.h"
 #include "game/dungeon/pickups/scene_item_soul_orb.h"
-#include "game/core/startup/game_mananger.h"
 #include "game/progression/runes/rune_equiper.h"
 
 using namespace engine;
@@ -176,7 +176,8 @@ std::optional<SceneItemDroper::BagPlace> SceneItemDroper::TrySetRuneIn(Ref<Node>
     const std::shared_ptr<Data::RuneData> rune = GetRuneDataByObject(obj);
     const GameMananger& game = GameMananger::Instance();
     for (int page = 0; rune && page < Record().GetOwingRunePageCount(); ++page) {
-        if (const auto anchor = RuneEquiper::TryGetFirstCoordinate(rune, game.Player->OwingBagSize, page, game.Equiper->info->AllRunes)) {
+        if (const auto anchor = RuneEquiper::TryGetFirstCoordinate(rune, game.Player->OwingBagSize, page,
+                                                                   game.Equiper->info->AllRunes)) {
             return BagPlace{rune, *anchor, page};
         }
     }

@@ -2,9 +2,9 @@
 
 #include "engine/locale/locale.h"
 #include "engine/physics/collider.h"
+#include "game/combat/buffs/buff_base.h"
 #include "game/combat/characters/hero.h"
 #include "game/combat/controls/input_potion_button.h"
-#include "game/combat/buffs/buff_base.h"
 
 using namespace engine;
 

@@ -7,11 +7,11 @@
 #include "game/cloudsave/cloud_save.h"
 #include "game/combat/characters/hero.h"
 #include "game/core/game_properties.h"
+#include "game/core/startup/game_mananger.h"
 #include "game/dungeon/dungeon_manager.h"
 #include "game/dungeon/pickups/rune_name_object.h"
-#include "game/ui/level_select/act_data.h"
-#include "game/core/startup/game_mananger.h"
 #include "game/rewards/currency_panel.h"
+#include "game/ui/level_select/act_data.h"
 
 using namespace engine;
 namespace Currency = DBModifier::CurrencyModifier;

@@ -4,18 +4,18 @@
 #include "engine/locale/locale.h"
 #include "engine/tween/tween.h"
 #include "game/cloudsave/cloud_save.h"
+#include "game/combat/feedback/camera_controller.h"
+#include "game/combat/projectiles/bullet_manager.h"
 #include "game/core/data/rune_tables.h"
 #include "game/core/framework.h"
+#include "game/core/startup/game_mananger.h"
 #include "game/dungeon/dungeon_manager.h"
 #include "game/dungeon/loot/scene_item_droper.h"
 #include "game/dungeon/pickups/rune_name_object.h"
-#include "game/core/startup/game_mananger.h"
-#include "game/progression/runes/rune_equiper.h"
 #include "game/progression/runes/inventory_ui.h"
+#include "game/progression/runes/rune_equiper.h"
 #include "game/ui/toasts/hint_view.h"
 #include "game/ui/tutorial/tutorial_manager.h"
-#include "game/combat/projectiles/bullet_manager.h"
-#include "game/combat/feedback/camera_controller.h"
 
 using namespace engine;
 using namespace ProjectVQ;

@@ -3,8 +3,8 @@
 #include "engine/device/haptics.h"
 #include "engine/physics/collider.h"
 #include "game/core/framework.h"
-#include "game/dungeon/pickups/rune_name_object.h"
 #include "game/core/ui/ui_main_canvas.h"
+#include "game/dungeon/pickups/rune_name_object.h"
 
 using namespace engine;
 using Pellorin::GeneralGameTool::UIMainCanvas;

@@ -3,8 +3,8 @@
 #include "engine/physics/collider.h"
 #include "game/combat/characters/hero.h"
 #include "game/combat/controls/input_controller.h"
-#include "game/ui/menu_manager.h"
 #include "game/core/startup/game_mananger.h"
+#include "game/ui/menu_manager.h"
 
 using namespace ProjectVQ;
 

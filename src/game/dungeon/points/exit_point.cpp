@@ -3,9 +3,9 @@
 #include "engine/base/text.h"
 #include "engine/physics/collider.h"
 #include "game/combat/characters/hero.h"
+#include "game/combat/feedback/camera_controller.h"
 #include "game/dungeon/dungeon_manager.h"
 #include "game/ui/hud/skill_button_view_manager.h"
-#include "game/combat/feedback/camera_controller.h"
 #include "game/ui/tutorial/on_boarding_event_sender.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 
 #include "engine/base/random.h"
 #include "game/combat/characters/hero.h"
-#include "game/dungeon/dungeon_manager.h"
 #include "game/combat/projectiles/bullet_manager.h"
+#include "game/dungeon/dungeon_manager.h"
 
 using namespace engine;
 using namespace ProjectVQ;

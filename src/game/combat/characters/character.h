@@ -57,12 +57,15 @@ public:
 
     /// Null when the table has no such row.
     const Data::CharacterData* GetSource() const;
+    /// The same for callers that need it: throws when there is none.
+    const Data::CharacterData& Row() const;
     /// Null before `Initial`.
     const std::shared_ptr<CombatUnit>& GetCombatUnit() const { return combatUnit; }
     /// 0 before `Initial`.
     int GetValueFromCombatUnit(std::string_view name) const;
     Status GetStatus() const { return status; }
     void ChangeStatus(Status afterStatus) { status = afterStatus; }
+    bool IsFallen() const { return status == Status::dead || status == Status::destroy; }
     engine::Ref<engine::CapsuleCollider> BodyCollider() const { return bodyCollider; }
     /// Empty for a character without status visuals.
     engine::Ref<StatusEffect> GetStatusEffect() const;
@@ -160,12 +163,11 @@ protected:
     /// Sets a property of every renderer that has it.
     void SetMaterialColor(std::string_view property, const engine::Color& color);
     void SetAgentEnabled(bool enabled);
+    void FillHealth();
 
 private:
     /// A stat that grows back once a delay has run out.
     struct Recovery {
-        void WaitFor(float seconds);
-
         float timer = 0; ///< Seconds left.
         bool running = false;
     };
@@ -179,11 +181,12 @@ private:
     void CreateHPBar();
     void SetHPBarInCanvas();
     void ShowAttachments(bool shown);
+    void OnHpLost(int loss);
     void DelayShieldRecovery();
     void UpdateRecovery(Recovery& recovery, std::string_view addTo, std::string_view recoveryStats,
                         std::string_view maxValueStats, int targetValue);
     bool CanKeepTarget() const;
-    void SetTarget(engine::Ref<Character> newTarget);
+    void ShowTargetRing(bool shown) const;
 
     engine::Vec3 m_hpBarOffset;
     engine::Ref<engine::ParticleSystem> m_walkSmoke;

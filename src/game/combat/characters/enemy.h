@@ -64,7 +64,9 @@ protected:
 private:
     void JoinRun();
     bool RollElite();
-    void SetGlow(float power);
+    void SetMaterialFloat(std::string_view property, float value);
+    void ShowBar(bool shown) const;
+    void ShowFlyingShadow(bool shown) const;
     void SetTreeEnabled(bool enabled);
     void UpdateFlyingShadow();
     void BreakShield();

@@ -36,6 +36,8 @@ public:
     void ShowAddTime(int amount);
     void EnterPortal();
     void ExitPortal();
+    /// Puts a pet within `scatter` metres of the hero. It is hidden for a frame, so that it starts afresh there.
+    void FetchPet(engine::Node& pet, float scatter) const;
 
     void MouseUp() override;
     void MouseDown() override;
@@ -104,11 +106,12 @@ private:
     void EndFinishedActions();
     void ClearSpellPoints();
     bool IsRooted() const;
-    void ShowArrow(float ahead, float size);
+    void ShowArrow(float tilt, float size);
     void ShowBody(bool shown);
-    void GatherPets();
     void PlayPickUp();
     void PlayDeath();
+    void ShowMana() const;
+    bool CanAnimate() const;
 
     std::optional<Data::DBData::HeroLevelData> m_heroLevelDataCache;
     std::vector<std::string> m_levelAbis; ///< The ids of the temporary stats that the level gives.

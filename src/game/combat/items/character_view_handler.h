@@ -32,6 +32,10 @@ public:
     void SwitchToOneHandedSwordAnim() { SwitchAnimController(WeaponControllerType::OneHandedSwordAnimController); }
     void SwitchToTwoHandedSwordAnim() { SwitchAnimController(WeaponControllerType::TwoHandedSwordAnimController); }
     std::shared_ptr<engine::AnimationClip> GetOffHandAnimClip(OffHandAnimClip offHandAnimClip) const;
+    std::vector<engine::Ref<engine::Node>> MainHandPoints() const
+    {
+        return {oneHandedSword, twoHandedSword, twoHandedStaff, crossbow};
+    }
 
     engine::Ref<engine::Node> helm;
     engine::Ref<engine::Node> armor;

@@ -47,6 +47,9 @@ public:
     static void Describe(engine::Type<Weapon>& type);
 
     bool IsTwoHanded() const;
+    bool IsForOffHand() const { return equipSlot == EquipSlot::orb || equipSlot == EquipSlot::shield; }
+    /// Where on `hero` an item of its slot goes; nowhere for a pet.
+    engine::Ref<engine::Node> MountPoint() const;
     /// Its row, or the fallback.
     const ProjectVQ::Data::EquipmentData& Row() const;
 
@@ -84,6 +87,8 @@ public:
     bool fake = false; ///< A preview, whose abilities neither run nor listen.
 
 private:
+    using Ability = ProjectVQ::Data::SpecialAbilityCommand::SpecialAbilityCommandContainer;
+
     void OnUpdate() override;
     void OnDestroy() override;
 
@@ -114,3 +119,6 @@ private:
     std::vector<std::string> m_specialAbiTempStatsUid;
     std::string m_weaponTempStatsUid;
 };
+
+/// Puts `part` squarely on a mount point, keeping its scale.
+void MountOn(const engine::Ref<engine::Node>& point, engine::Node& part);

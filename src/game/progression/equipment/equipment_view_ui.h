@@ -3,6 +3,8 @@
 #include "game/core/data/item_records.h"
 #include "game/core/framework.h"
 
+class Weapon;
+
 /// The equipment screen, and the owner of the items on the hero. The loadout works whether it is shown or not.
 class EquipmentViewUI : public UIRoot {
 public:
@@ -38,8 +40,9 @@ private:
     using Items = std::vector<ProjectVQ::Data::OwingEquipmentData>;
 
     Items& Loadout();
-    void Equip(const ProjectVQ::Data::EquipmentData& row);
-    void MakeRoomFor(const class Weapon& item);
+    void Equip(const Items& items);
+    /// Clears the item's place on the hero, and gives it its button.
+    void Wear(Weapon& item);
 
     std::optional<Items> m_eqipedEquipmentCache;
 };

@@ -1,0 +1,28 @@
+#include "game/combat/items/character_equipment_bool_compare.h"
+
+#include "game/combat/characters/hero.h"
+#include "game/combat/items/weapon.h"
+
+ENGINE_REGISTER(CharacterEquipmentBoolCompare);
+
+void CharacterEquipmentBoolCompare::Describe(engine::Type<CharacterEquipmentBoolCompare>& type)
+{
+    type.Field("character", &CharacterEquipmentBoolCompare::character);
+    type.Field("characterEquipmentVariableType", &CharacterEquipmentBoolCompare::characterEquipmentVariableType);
+    type.Field("thisCase", &CharacterEquipmentBoolCompare::thisCase);
+}
+
+void CharacterEquipmentBoolCompare::OnSetUp()
+{
+    if (const auto item = Owner().Find<Weapon>()) {
+        character = item->hero;
+    } else if (!character) {
+        character = ProjectVQ::Hero::Instance;
+    }
+}
+
+bool CharacterEquipmentBoolCompare::Holds()
+{
+    const bool wanted = thisCase == isCase::isTrue;
+    return character->characterEquipmentVariableBool.Get(characterEquipmentVariableType) == wanted;
+}

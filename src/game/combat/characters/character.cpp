@@ -1,7 +1,7 @@
-#include "game/core/tools/collection_extensions.h"
 #include "game/combat/characters/character.h"
 
 #include "engine/animation/animator.h"
+#include "engine/base/text.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
@@ -20,10 +20,11 @@
 #include "game/combat/statuses/status_effect.h"
 #include "game/combat/statuses/status_giver.h"
 #include "game/core/data/combat_tables.h"
+#include "game/core/tools/collection_extensions.h"
 #include "game/core/ui/ui_main_canvas.h"
 #include "game/dungeon/dungeon_manager.h"
-#include "game/ui/settings/audio_manager.h"
 #include "game/ui/hud/hp_bar.h"
+#include "game/ui/settings/audio_manager.h"
 
 namespace ProjectVQ {
 
@@ -127,7 +128,8 @@ void Character::FindParts()
     if (!behaviorTree) {
         return;
     }
-    if (const auto* shared = behaviorTree->FindVariable<AISharedVariableBool>(AISharedVariableBool::CharacterVariable)) {
+    if (const auto* shared =
+            behaviorTree->FindVariable<AISharedVariableBool>(AISharedVariableBool::CharacterVariable)) {
         characterBool = shared->Value;
     }
 }

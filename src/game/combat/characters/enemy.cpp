@@ -1,8 +1,8 @@
-#include "game/core/tools/collection_extensions.h"
 #include "game/combat/characters/enemy.h"
 
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
@@ -17,11 +17,12 @@
 #include "game/combat/effects/ez_event.h"
 #include "game/combat/feedback/camera_controller.h"
 #include "game/core/resources/pooling_manager.h"
+#include "game/core/tools/collection_extensions.h"
 #include "game/dungeon/dungeon_manager.h"
 #include "game/dungeon/loot/drop_rate_progress.h"
 #include "game/dungeon/loot/item_drop_system.h"
-#include "game/ui/act_data.h"
 #include "game/ui/hud/hp_bar.h"
+#include "game/ui/level_select/act_data.h"
 
 namespace ProjectVQ {
 

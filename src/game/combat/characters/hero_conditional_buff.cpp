@@ -132,7 +132,7 @@ void HeroConditionalBuff::UpdateFrenzy(Hero& hero)
         return;
     }
     frenzyDuration -= Time::Delta() * kFrenzyDecay;
-    bar.frenzyFill->SetFill(frenzyDuration / kFullFrenzy);
+    bar.frenzyFill->SetFillAmount(frenzyDuration / kFullFrenzy);
     if (frenzyDuration <= 0) {
         stacks.Set(0);
         bar.frenzyStack->SetActive(false);

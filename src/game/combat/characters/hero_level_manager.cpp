@@ -6,6 +6,7 @@
 #include "game/core/startup/game_mananger.h"
 
 using namespace engine;
+using ProjectVQ::GameMananger;
 using ProjectVQ::Hero;
 
 ENGINE_REGISTER(HeroLevelManager);

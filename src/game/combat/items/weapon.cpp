@@ -1,4 +1,3 @@
-#include "game/core/tools/collection_extensions.h"
 #include "game/combat/items/weapon.h"
 
 #include "engine/animation/animator.h"
@@ -10,7 +9,8 @@
 #include "game/combat/characters/hero.h"
 #include "game/combat/characters/owner_settable.h"
 #include "game/combat/controls/skill.h"
-#include "game/ui/hint_view.h"
+#include "game/core/tools/collection_extensions.h"
+#include "game/ui/toasts/hint_view.h"
 
 using namespace engine;
 using namespace ProjectVQ;

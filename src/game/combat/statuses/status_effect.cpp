@@ -134,7 +134,8 @@ void StatusEffect::Describe(Type<StatusEffect>& type)
 void StatusEffect::SetCharacterAnimSpeed(float speed)
 {
     if (const auto animator = character->animator) {
-        for (const char* name : {Anim::kAnimSpeed, Anim::kMovementAnimSpeed, Anim::kAttackAnimSpeed, Anim::kCastSpeed}) {
+        for (const char* name :
+             {Anim::kAnimSpeed, Anim::kMovementAnimSpeed, Anim::kAttackAnimSpeed, Anim::kCastSpeed}) {
             animator->SetFloat(name, speed);
         }
     }

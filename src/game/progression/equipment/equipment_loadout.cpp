@@ -1,6 +1,7 @@
 // The half of the equipment screen that puts items on the hero and takes them off.
 
 #include "engine/assets/content.h"
+#include "engine/base/text.h"
 #include "engine/locale/locale.h"
 #include "game/combat/characters/hero.h"
 #include "game/combat/controls/skill_button.h"

@@ -2,6 +2,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/slot.h"
+#include "game/core/stats/combat_unit.h"
 
 #include <string>
 #include <vector>
@@ -19,8 +20,13 @@ struct CombatLog {
     std::vector<std::string> mparams;
 };
 
+using LogType = CombatLog::LogType;
+
 inline engine::Slot<engine::Event<const CombatLog&>> OnLogged;
 
 inline void Log(const CombatLog& /*log*/) {}
+
+/// How an entry names a fighter; empty for one that is gone.
+std::string NameOf(const std::shared_ptr<Pellorin::GameCore::Ingame::CombatUnit>& unit);
 
 } // namespace ProjectVQ::CombatLogger

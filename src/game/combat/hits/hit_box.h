@@ -77,6 +77,8 @@ protected:
     void Touch(const engine::Collider& body, bool sparkOnWorld);
 
 private:
+    using Formula = CombatUnit::Field (HitBox::*)(const Unit&, const Unit&);
+
     /// Whom the boxes of each group have hit since the group's last reset.
     static inline engine::Slot<std::map<int, std::vector<engine::Ref<Character>>>> m_idToHits;
 
@@ -85,8 +87,7 @@ private:
     void CountHit(engine::Ref<Character> target);
     void ShowHitEffect(const engine::Vec3& position);
     void ShowImpact(const Character& target);
-    void Strike(const Unit& attacker, const Unit& defender,
-                CombatUnit::Field (HitBox::*formula)(const Unit&, const Unit&));
+    void Strike(Unit attacker, Unit defender, Formula formula);
     std::shared_ptr<HitInfo> BeginHit(const Unit& attacker, const Unit& defender, int damage);
 
     bool IsOwnAttack(const HitInfo& info) const;

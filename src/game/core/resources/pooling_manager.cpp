@@ -42,6 +42,9 @@ Node& PoolingManager::GetPoolInstance(int index)
 
 void PoolingManager::BackToPool(Node& go, Ref<Node> index)
 {
+    if (const Ref<PoolingInstance> pooled = go.Find<PoolingInstance>(); pooled && pooled->onReturned) {
+        std::exchange(pooled->onReturned, nullptr)();
+    }
     if (!usePooling) {
         go.Destroy();
         return;

@@ -50,6 +50,7 @@ public:
     bool isBackToPool = false;       ///< The countdown runs.
     float timer = 0;                 ///< Seconds left.
     bool unscaleTime = false;
+    std::function<void()> onReturned; ///< Lets its present user forget it. Called once, and then dropped.
 
 private:
     void OnUpdate() override;

@@ -1,0 +1,129 @@
+#include "game/combat/feedback/combat_feedback_manager.h"
+
+#include "engine/base/random.h"
+#include "engine/camera/camera_shake.h"
+#include "game/combat/characters/character.h"
+#include "game/combat/feedback/camera_controller.h"
+#include "game/combat/feedback/vq_damager_number.h"
+#include "game/core/resources/pooling_manager.h"
+#include "game/core/tools/general_coroutine_runner.h"
+#include "game/ui/hud/hp_bar.h"
+
+using namespace engine;
+using ProjectVQ::VQDamagerNumber;
+
+namespace {
+
+constexpr float kNumberSeconds = 1;
+constexpr float kWeakestShake = 0.5F;
+constexpr float kStrongestShake = 1.2F;
+constexpr float kCriticalEffectSeconds = 3;
+constexpr float kCriticalEffectHeight = 1.7F;
+constexpr float kSlowTimeScale = 0.4F;
+constexpr float kSlowSeconds = 1;
+
+Slot<RandomSource> shakeStrength;
+
+bool ShowsHealthBar(const Node& actor)
+{
+    const auto character = actor.Find<ProjectVQ::Character>();
+    return character && character->ClonedStatsBar && character->ClonedStatsBar->GetNode().IsActiveSelf();
+}
+
+Routine SlowMotion()
+{
+    Time::SetScale(kSlowTimeScale);
+    co_await GameSeconds(kSlowSeconds);
+    Time::SetScale(1);
+}
+
+} // namespace
+
+ENGINE_REGISTER(CombatFeedbackManager);
+
+void CombatFeedbackManager::Describe(Type<CombatFeedbackManager>& type)
+{
+    type.Field("damageNumberContainer", &CombatFeedbackManager::damageNumberContainer);
+    type.Field("source", &CombatFeedbackManager::source);
+    type.Field("numberPrefab", &CombatFeedbackManager::numberPrefab);
+    type.Field("heroHurtNumberPrefab", &CombatFeedbackManager::heroHurtNumberPrefab);
+    type.Field("criticalNumberPrefab", &CombatFeedbackManager::criticalNumberPrefab);
+    type.Field("healNumberPrefab", &CombatFeedbackManager::healNumberPrefab);
+    type.Field("manaNumberPrefab", &CombatFeedbackManager::manaNumberPrefab);
+    type.Field("poisonNumberPrefab", &CombatFeedbackManager::poisonNumberPrefab);
+    type.Field("criticalHitFX", &CombatFeedbackManager::criticalHitFX);
+}
+
+void CombatFeedbackManager::CreateNumber(float damage, const Vec3& /*position*/, Ref<Node> actor, bool isCritical)
+{
+    if (ShowsHealthBar(*actor)) {
+        ShowOver(isCritical ? criticalNumberPrefab : numberPrefab, actor).SetNumber(Truncate(damage));
+    }
+}
+
+void CombatFeedbackManager::HeroHurtNumber(float damage, const Vec3& /*position*/, Ref<Node> actor, bool /*isCritical*/)
+{
+    if (ShowsHealthBar(*actor)) {
+        ShowOver(heroHurtNumberPrefab, actor).SetNumber(Truncate(damage));
+    }
+}
+
+void CombatFeedbackManager::CreateHealNumber(float amount, const Vec3& /*position*/, Ref<Node> actor)
+{
+    ShowOver(healNumberPrefab, actor).SetNumber(Truncate(amount));
+}
+
+void CombatFeedbackManager::CreateManaNumber(float amount, const Vec3& /*position*/, Ref<Node> actor)
+{
+    ShowOver(manaNumberPrefab, actor).SetNumber(Truncate(amount));
+}
+
+void CombatFeedbackManager::CreatePoisonNumber(float amount, const Vec3& /*position*/, Ref<Node> actor)
+{
+    ShowOver(poisonNumberPrefab, actor).SetNumber(Truncate(amount));
+}
+
+void CombatFeedbackManager::CreateStatusEffectText(Ref<Node> actor, const Color& color, std::string_view Message)
+{
+    const VQDamagerNumber& number = ShowOver(numberPrefab, actor);
+    number.SetText(Message);
+    number.SetColor(color);
+}
+
+void CombatFeedbackManager::CritcalHitFeedback(float /*damageModifier*/, Ref<Node> t) const
+{
+    const float amplitude = shakeStrength->Float(kWeakestShake, kStrongestShake);
+    source->SetGains(amplitude, shakeStrength->Float(kWeakestShake, kStrongestShake));
+    CameraController::instance->Jolt(*source);
+
+    Node& effect = PoolingManager::instance->GetPoolInstance(criticalHitFX, true, kCriticalEffectSeconds);
+    effect.SetPosition(t->Position() + kUp * kCriticalEffectHeight);
+}
+
+void CombatFeedbackManager::SlowTime()
+{
+    StartOnRunner(SlowMotion());
+}
+
+CombatFeedbackManager::Number CombatFeedbackManager::GetUsableNumber(Number original)
+{
+    std::vector<Number>& clones = prefabToClones[original];
+    const auto idle = std::ranges::find_if(clones, [](Number clone) { return clone && !clone->GetNode().IsActiveSelf(); });
+    const Number number =
+        idle != clones.end() ? *idle : clones.emplace_back(Spawn(original, {.parent = damageNumberContainer}));
+
+    number->SetColor(original->GetColor()); // A status word may have recoloured it.
+    number->GetNode().SetActive(true);
+    TimerManager::Schedule(kNumberSeconds, IfAlive(*number, [number] { number->GetNode().SetActive(false); }));
+    return number;
+}
+
+VQDamagerNumber& CombatFeedbackManager::ShowOver(Number original, Ref<Node> actor)
+{
+    VQDamagerNumber& number = *GetUsableNumber(original);
+    number.GetNode().SetLocalScale(Vec3(1));
+    number.GetNode().MakeLastSibling();
+    number.target = actor;
+    number.ForceUpdate();
+    return number;
+}

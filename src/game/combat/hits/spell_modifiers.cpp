@@ -2,7 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/base/text.h"
-#include "game/combat/ai/follow_target.h"
+#include "game/combat/ai/followers.h"
 #include "game/combat/characters/character.h"
 #include "game/combat/hits/hit_box.h"
 #include "game/combat/hits/stretching_hit_box.h"

@@ -58,7 +58,8 @@ void SpecialAbilityCommandContainer::Register(const Unit& unit, const std::strin
 
 void SpecialAbilityCommandContainer::Unregister(const Unit& unit, const std::string& source)
 {
-    if (const auto owner = std::ranges::find(m_registeredOwners, unit, &Owner::unit); owner != m_registeredOwners.end()) {
+    if (const auto owner = std::ranges::find(m_registeredOwners, unit, &Owner::unit);
+        owner != m_registeredOwners.end()) {
         owner->sources.erase(source);
         if (owner->sources.empty()) {
             m_registeredOwners.erase(owner);
@@ -98,8 +99,8 @@ void SpecialAbilityCommandContainer::OnHit(const HitBox::HitInfo& hit) const
 
 bool SpecialAbilityCommandContainer::Counts(const Unit& owner, const HitBox::HitInfo& hit) const
 {
-    const bool takesPart =
-        m_casterType == CasterType::All || owner == (m_casterType == CasterType::Attacker ? hit.attacker : hit.defender);
+    const bool takesPart = m_casterType == CasterType::All ||
+                           owner == (m_casterType == CasterType::Attacker ? hit.attacker : hit.defender);
     return takesPart && ActorOf(owner);
 }
 

@@ -70,7 +70,8 @@ void SpecialAbilityCommand_AddToBaseStats::OnLoaded()
 void SpecialAbilityCommand_AddToBaseStats::Apply(const Unit& caster, const Unit& target) const
 {
     const int amount = Truncate(m_value->Process(*caster, *target));
-    CombatLogger::Log({CombatLogger::LogType::BuffAddStats, {CombatLogger::NameOf(target), std::to_string(amount), m_tag}});
+    CombatLogger::Log(
+        {CombatLogger::LogType::BuffAddStats, {CombatLogger::NameOf(target), std::to_string(amount), m_tag}});
     target->Base(m_tag).Add(amount);
 }
 

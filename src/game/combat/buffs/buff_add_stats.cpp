@@ -95,7 +95,8 @@ int BuffInstance_AddStats::ComputeAmount() const
     // A fraction counts as a whole point, so that a weak buff still does something.
     const float value = m_valueContainer->Process(*m_from, *m_target);
     const int amount = Truncate(value != 0 && std::abs(value) < 1 ? std::copysign(1.0F, value) : value);
-    CombatLogger::Log({CombatLogger::LogType::BuffAddStats, {CombatLogger::NameOf(m_target), std::to_string(amount), m_tag}});
+    CombatLogger::Log(
+        {CombatLogger::LogType::BuffAddStats, {CombatLogger::NameOf(m_target), std::to_string(amount), m_tag}});
     return amount;
 }
 

@@ -61,8 +61,12 @@ void BuffInstanceBase::RemoveTargetAllBuff(const Unit& target)
 }
 
 BuffInstanceBase::BuffInstanceBase(const BuffBase& asset, Unit from, Unit target)
-    : buffName(asset.AssetName()), maxStack(asset.StackMaxCount()), icon(asset.icon), m_from(std::move(from)),
-      m_target(std::move(target)), m_triggerTimeGap(asset.TriggerTimeGap())
+    : buffName(asset.AssetName()),
+      maxStack(asset.StackMaxCount()),
+      icon(asset.icon),
+      m_from(std::move(from)),
+      m_target(std::move(target)),
+      m_triggerTimeGap(asset.TriggerTimeGap())
 {
 }
 

@@ -108,7 +108,8 @@ void CombatFeedbackManager::SlowTime()
 CombatFeedbackManager::Number CombatFeedbackManager::GetUsableNumber(Number original)
 {
     std::vector<Number>& clones = prefabToClones[original];
-    const auto idle = std::ranges::find_if(clones, [](Number clone) { return clone && !clone->GetNode().IsActiveSelf(); });
+    const auto idle =
+        std::ranges::find_if(clones, [](Number clone) { return clone && !clone->GetNode().IsActiveSelf(); });
     const Number number =
         idle != clones.end() ? *idle : clones.emplace_back(Spawn(original, {.parent = damageNumberContainer}));
 

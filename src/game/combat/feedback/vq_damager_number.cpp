@@ -30,7 +30,8 @@ void VQDamagerNumber::SetNumber(int i) const
 void VQDamagerNumber::SetText(std::string_view s) const
 {
     m_dmgText->SetText(s);
-    m_dmgText->GetNode().SetLocalPosition({scatter->Float(-kScatter, kScatter), scatter->Float(-kScatter, kScatter), 0});
+    m_dmgText->GetNode().SetLocalPosition(
+        {scatter->Float(-kScatter, kScatter), scatter->Float(-kScatter, kScatter), 0});
 }
 
 Color VQDamagerNumber::GetColor() const

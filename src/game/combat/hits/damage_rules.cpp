@@ -71,7 +71,8 @@ int FinalDamage(float rolled, bool isCritical, const CombatUnit& attacker)
 
 int ThornDamage(const CombatUnit& struck, const CombatUnit& striker)
 {
-    return std::max(Truncate(WrappingMultiply(striker.GetValue(Const::Attack), struck.GetValue(Const::Thorn)) * 0.01), 1);
+    return std::max(Truncate(WrappingMultiply(striker.GetValue(Const::Attack), struck.GetValue(Const::Thorn)) * 0.01),
+                    1);
 }
 
 float LifeTimeFactor(const CombatUnit& unit)

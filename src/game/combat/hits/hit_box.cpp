@@ -84,7 +84,7 @@ float HitBox::ApplyMutiplier(std::string_view text, const CombatUnit& attacker)
 
 void HitBox::OnWake()
 {
-    NTEventBase::OnEventStateEnded->Add(*this, &HitBox::ResetThis);
+    NormalizeEvent::NTEventBase::OnEventStateEnded->Add(*this, &HitBox::ResetThis);
     OnStartToAttack->Add(*this, &HitBox::Instance_OnStartToAttack);
     OnStartToGetHit->Add(*this, &HitBox::Instance_OnStartToGetHit);
     OnAttacked->Add(*this, &HitBox::Instance_OnAttackEnded);

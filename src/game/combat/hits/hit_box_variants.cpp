@@ -61,7 +61,8 @@ void HitBox_DamageOverTime::OnUpdate()
     if (targets.empty() || !Owner) {
         return;
     }
-    const float interval = SecondsBetweenTicks(BulletData().TickRate, Owner->GetValueFromCombatUnit(Const::AttackSpeed));
+    const float interval =
+        SecondsBetweenTicks(BulletData().TickRate, Owner->GetValueFromCombatUnit(Const::AttackSpeed));
     if (Time::Now() > lastAttackedTime + interval) {
         std::erase(targets, nullptr);
         for (const Ref<Character>& target : std::vector(targets)) {

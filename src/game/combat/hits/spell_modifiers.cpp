@@ -129,8 +129,8 @@ bool SpellMechanicModifier::IsWhole() const
     const auto isHere = [this](const ModifierDataBullet& entry) {
         return entry.bullet && !entry.bullet->IsDoomed() && entry.bullet->GetNode().IsInside(GetNode());
     };
-    return std::ranges::all_of(modifierData,
-                               [&](const ModifierData& part) { return std::ranges::all_of(part.bullet_nullable, isHere); });
+    return std::ranges::all_of(
+        modifierData, [&](const ModifierData& part) { return std::ranges::all_of(part.bullet_nullable, isHere); });
 }
 
 void SpecialMechanic::Describe(Type<SpecialMechanic>& type)

@@ -2,9 +2,9 @@
 
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
-#include "engine/scene/layers.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/layers.h"
 #include "game/combat/characters/character.h"
 #include "game/combat/hits/damage_rules.h"
 #include "game/combat/projectiles/bullet_manager.h"

@@ -56,7 +56,8 @@ void BulletZigZag::Progress()
 
 void BulletZigZag::Flying()
 {
-    flyingPosition = GetNode().Right() * zigZagX.Advance(Time::Delta()) + GetNode().Up() * zigZagY.Advance(Time::Delta());
+    flyingPosition =
+        GetNode().Right() * zigZagX.Advance(Time::Delta()) + GetNode().Up() * zigZagY.Advance(Time::Delta());
 }
 
 } // namespace ProjectVQ::Bullet

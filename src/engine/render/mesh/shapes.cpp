@@ -294,9 +294,8 @@ void Repeat(Facets& facets, int count, const Mat4& step)
 
 void Multiply(Facets& facets, Line& line)
 {
-    if (const int count = line.Count("repeat", 1, 1, kMostRepeats); count > 1) {
-        Repeat(facets, count, Translation(line.Get("step", kRight)));
-    }
+    const int repeats = line.Count("repeat", 1, 1, kMostRepeats);
+    Repeat(facets, repeats, Translation(line.Get("step", kRight)));
     if (const int count = line.Count("around", 1, 1, kMostRepeats); count > 1) {
         Repeat(facets, count, glm::mat4_cast(Yaw(360.0F / static_cast<float>(count))));
     }

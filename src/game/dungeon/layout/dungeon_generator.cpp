@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
-#include "engine/layout/layout_generator.h"
 #include "engine/navigation/nav_surface.h"
 #include "game/dungeon/dungeon_manager.h"
 #include "game/dungeon/layout/dungeon_obstacle.h"
@@ -32,6 +31,7 @@ void RemoveMeshes(const std::vector<Ref<NavSurface>>& surfaces)
 } // namespace
 
 ENGINE_REGISTER(DungeonGenerator);
+ENGINE_REGISTER(MyDungeonListener);
 ENGINE_REGISTER(RandomDungeonGenerator);
 
 void DungeonGenerator::OnWake()

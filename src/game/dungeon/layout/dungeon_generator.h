@@ -1,14 +1,10 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/layout/layout_generator.h"
 
 class DungeonObstacle;
 
 namespace engine {
-class LayoutFlow;
-class LayoutGenerator;
-class LayoutGrid;
-class LayoutTheme;
 class NavSurface;
 } // namespace engine
 
@@ -55,6 +51,12 @@ private:
     engine::Ref<engine::LayoutGrid> gridFlowDungeonConfig;
     std::vector<engine::Ref<engine::NavSurface>> navMeshSurfaces;
     engine::Ref<engine::Node> bossRoom;
+};
+
+/// The game's hook on a finished layout. The generator's own steps have so far been enough.
+class MyDungeonListener : public engine::LayoutListener {
+public:
+    void OnLayoutBuilt() override {}
 };
 
 /// Builds a floor by itself when it starts, for looking at a theme without playing.

@@ -18,6 +18,8 @@ public:
     void UpdateExitTimer();
     void StopExitTimer();
     static void DisableInstanceButton();
+    /// The button does not depend on what the hero is doing.
+    void EnableInstanceButtonWithCharacterState() {}
 
     engine::Event<> OnEntered;
     bool canTrigger = true;

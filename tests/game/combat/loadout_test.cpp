@@ -1,0 +1,108 @@
+#include "game/combat/items/weapon.h"
+#include "tests/game/combat/fighters_test.h"
+
+namespace tests {
+namespace {
+
+using namespace engine;
+using namespace ProjectVQ;
+
+class LoadoutTest : public FightersTest {
+protected:
+    /// An item without a row, which therefore has the fallback's stat.
+    static void Equip(const std::string& name, std::string_view slot)
+    {
+        Content::AddFile("test/" + name + ".yaml", fmt::format("Weapon: {{equipSlot: {}}}", slot));
+        Equipment().EquipWeapon(Content::Template("test/" + name));
+    }
+
+    std::size_t ItemStats() const { return m_hero->GetCombatUnit()->GetAllTempFields(false).size(); }
+    const CharacterViewHandler& View() const { return *m_hero->characterViewHandler; }
+};
+
+TEST_F(LoadoutTest, ReequippingNeverStacksAndLeavesNothingBehind)
+{
+    const int children = m_hero->GetNode().ChildCount();
+    Equipment().ReequipAll();
+    Equipment().ReequipAll();
+    RunFrames(2);
+    EXPECT_EQ(m_hero->mainHand->Row().ID, 21);
+    EXPECT_EQ(m_hero->GetValueFromCombatUnit(Const::Attack), 10 + m_hero->mainHand->Row().AbilityValue);
+    EXPECT_EQ(m_hero->renderers.size(), 2);
+
+    Equipment().UnEquipAll();
+    RunFrames(2);
+    EXPECT_FALSE(m_hero->mainHand);
+    EXPECT_EQ(ItemStats(), 0);
+    EXPECT_EQ(m_hero->renderers.size(), 1);
+    EXPECT_EQ(m_hero->GetNode().ChildCount(), children);
+}
+
+TEST_F(LoadoutTest, EveryShippedItemFindsItsOwnRow)
+{
+    for (const auto& row : AllRows<Data::EquipmentData>()) {
+        Equipment().UnEquipAll();
+        Equipment().EquipWeapon(Content::Template(row.PrefabName));
+        const auto items = m_hero->GetNode().FindAllInChildren<Weapon>();
+        ASSERT_EQ(items.size(), 1) << row.Name;
+        EXPECT_EQ(items.front()->Row().ID, row.ID);
+    }
+}
+
+TEST_F(LoadoutTest, TwoHandedItemsAndTheOffHandDisplaceEachOther)
+{
+    for (const char* slot : {"twoHandedSword", "twoHandedStaff", "bow"}) {
+        SCOPED_TRACE(slot);
+        Equip("Dagger", "mainHand");
+        Equip("Globe", "orb");
+        EXPECT_EQ(ItemStats(), 2);
+
+        Equip(slot, slot);
+        Equip(slot, slot);
+        RunFrames();
+        EXPECT_FALSE(m_hero->offHand);
+        EXPECT_EQ(ItemStats(), 1);
+
+        Equip("Buckler", "shield");
+        RunFrames();
+        EXPECT_FALSE(m_hero->mainHand);
+        EXPECT_FALSE(m_hero->offHand) << "only an orb is cast with";
+        EXPECT_EQ(ItemStats(), 1);
+    }
+}
+
+TEST_F(LoadoutTest, ArmourTalismansAndPetsComeOffOneByOne)
+{
+    Equip("Mail", "armor");
+    Equip("Charm", "talisman");
+    Equip("Idol", "talisman");
+    Equip("Owl", "pet");
+    const Ref<Node> pet = m_hero->allPet.at(0)->GetNode();
+    EXPECT_FALSE(View().defaultArmor->IsActive());
+    EXPECT_FALSE(pet->IsActive());
+    RunFrames(2);
+    EXPECT_TRUE(pet->IsActive());
+
+    Equipment().UnEquipArmor();
+    Equipment().UnEquipTalisman(" CHARM");
+    Equipment().UnEquipPet("Owl/Template");
+    RunFrames();
+    EXPECT_TRUE(View().defaultArmor->IsActive());
+    EXPECT_FALSE(pet);
+    ASSERT_EQ(m_hero->allTalisman.size(), 1);
+    EXPECT_EQ(m_hero->allTalisman[0]->GetNode().Name(), "Idol(Clone)");
+    EXPECT_EQ(ItemStats(), 1);
+}
+
+TEST_F(LoadoutTest, ARevivedHeroIsFilledToWhatItsItemsGive)
+{
+    Content::AddFile("StaticData/EquipmentData.json",
+                     R"([{"ID": 21, "PrefabName": "items/dawnblade", "AbilityName": "MaxHP", "AbilityValue": 50}])");
+    GameManager::Instance().GameDataManager.Clear();
+    Data::LoadStaticTables();
+    m_hero->Revive();
+    EXPECT_EQ(Stat(*m_hero, Const::HP).Value(), 250);
+}
+
+} // namespace
+} // namespace tests

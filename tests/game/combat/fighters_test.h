@@ -34,7 +34,8 @@ protected:
         )")
             .Get<engine::NavSurface>()
             .Build();
-        Build("{DungeonManager: {}, PoolingManager: {}, EquipmentViewUI: {}}");
+        Build("{DungeonManager: {miniMap: Map}, DungeonCursesApplier: {}, children: {Map: {}}}");
+        Build("{PoolingManager: {}, EquipmentViewUI: {}}");
         m_hero = Build("{extends: heroes/knight, Hero: {hpBarPrefab: !remove }}").Get<ProjectVQ::Hero>();
         GameManager::Instance().StartGame(
             engine::Content::Load<Pellorin::GameCore::Data::GameConfig>("settings/game_config"), {});

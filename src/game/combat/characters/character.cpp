@@ -306,13 +306,12 @@ void Character::OnHpChanged(int current)
 void Character::OnHpLost(int loss)
 {
     DelayShieldRecovery();
-    if (!ClonedStatsBar) {
-        return;
-    }
     if (m_potion.running) {
         m_healTargetValue -= loss;
     }
-    ClonedStatsBar->SetHeal(m_potion.running ? m_healTargetValue : 0);
+    if (ClonedStatsBar) {
+        ClonedStatsBar->SetHeal(m_potion.running ? m_healTargetValue : 0);
+    }
 }
 
 void Character::OnShieldChanged(int current)

@@ -31,6 +31,7 @@ void TakeOff(Node& node)
     if (const auto item = node.Find<Weapon>()) {
         item->DestroyRemoveTempStats();
     }
+    node.SetActive(false);
     node.SetParent(nullptr);
     node.Destroy();
 }

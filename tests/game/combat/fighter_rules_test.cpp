@@ -1,6 +1,5 @@
-#include "game/combat/characters/fighter_rules.h"
-
 #include "engine/base/random.h"
+#include "game/combat/characters/fighter_rules.h"
 #include "tests/support/world_test.h"
 
 namespace tests {

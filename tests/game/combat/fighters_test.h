@@ -20,6 +20,7 @@ protected:
     {
         engine::Content::AddFile("StaticData/CharacterData.json", R"([
             {"ID": 1, "HP": 200, "Attack": 10, "MovementSpeed": 150},
+            {"ID": 100, "Camp": 1},
             {"ID": 900, "HP": 100, "Attack": 20, "Defense": 10, "Camp": 1},
             {"ID": 901, "HP": 100, "Shield": "30%", "Camp": 1}])");
         ProjectVQ::Data::LoadStaticTables();
@@ -35,7 +36,7 @@ protected:
             .Get<engine::NavSurface>()
             .Build();
         Build("{DungeonManager: {miniMap: Map}, DungeonCursesApplier: {}, children: {Map: {}}}");
-        Build("{PoolingManager: {}, EquipmentViewUI: {}}");
+        Build("{extends: [scenes/main/combat, scenes/main/controls], EquipmentViewUI: {}}");
         m_hero = Build("{extends: heroes/knight, Hero: {hpBarPrefab: !remove }}").Get<ProjectVQ::Hero>();
         GameManager::Instance().StartGame(
             engine::Content::Load<Pellorin::GameCore::Data::GameConfig>("settings/game_config"), {});

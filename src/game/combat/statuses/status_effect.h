@@ -39,6 +39,7 @@ public:
 
     // These pass by themselves.
     void Heal();
+    void UnHeal() {}
     void Execute();
     void LifeSteal();
     void ManaSteal();

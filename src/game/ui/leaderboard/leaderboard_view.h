@@ -33,6 +33,7 @@ private:
     engine::Ref<engine::Button> ButtGetPreviousLeaderboard;
     engine::Ref<engine::Node> topPanel; ///< Shown with this season's board.
     std::vector<engine::Ref<engine::Text>> previousLeaderboardText;
+    engine::Ref<engine::Node> m_emptyNote; ///< Shown in place of a board without rows.
 
     std::vector<engine::Ref<LeaderboardViewRankPanel>> m_panels;
 };

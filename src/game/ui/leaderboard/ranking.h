@@ -28,7 +28,7 @@ std::string FloorText(int floor);
 /// The sentence that tells the player their rank on the cached board; empty when they are not on it.
 std::string PlayersRankLine();
 
-/// Reads this season's board anew. When that fails, the cached one stays and the task still succeeds.
-engine::Task<> TryReloadBoard();
+/// Waits for an upload to a board, or a reload of one. The game can go on without either, so a failure is only logged.
+engine::Task<> Tolerate(engine::Task<> request);
 
 } // namespace Ranking

@@ -30,6 +30,7 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
 
+    void Show(int number, std::int64_t seasonKey);
     void ShowRunning(std::string_view words);
     void ShowEnded();
 

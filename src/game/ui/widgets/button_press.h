@@ -27,6 +27,7 @@ private:
     void OnUpdate() override;
     void OnLongPress();
     void ScheduleLongPress(float seconds);
+    void CancelLongPress();
 
     bool held = false;
     float time = 0; ///< Real seconds since the last long press.

@@ -2,7 +2,6 @@
 
 #include "engine/scene/component.h"
 
-#include <initializer_list>
 #include <optional>
 
 /// Decides what the screen shows, in town and in a dungeon, and answers the back key. There is no stack of views: only
@@ -95,6 +94,7 @@ private:
     /// The same for a dialog that may lie over the shop, which the back key then closes next.
     void ArmOverShop(Switch dialog, bool open);
     void RunBackAction() const;
+    static engine::Task<> LoadTownViews();
     /// All that a view which fills the screen in town hides.
     void ShowTownHud(bool show);
 

@@ -103,6 +103,7 @@ void LeaderboardView::ShowPreviousWinners()
     const std::vector<Ranking::Entry> winners = Ranking::Listed(Record().GetLastLeaderBoardDatas());
     for (int line = 0; line < Count(previousLeaderboardText); ++line) {
         previousLeaderboardText[line]->SetText(
-            line < Count(winners) ? fmt::format("{}. {}", line + 1, winners[line].row->CharacterName.value_or("")) : "");
+            line < Count(winners) ? fmt::format("{}. {}", line + 1, winners[line].row->CharacterName.value_or(""))
+                                  : "");
     }
 }

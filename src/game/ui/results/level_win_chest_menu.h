@@ -2,6 +2,7 @@
 
 #include "game/core/framework/scene_roots.h"
 
+class CoinBurst;
 struct DungeonFormation;
 
 namespace engine {
@@ -41,7 +42,7 @@ private:
     void ShowStatistics(const DungeonFormation& run);
     void OfferGold(int goldGet);
     void ShowChest();
-    void AskForRatingOnce() const;
+    static void AskForRatingOnce();
     void StartSeasonEndIfDue();
     engine::Task<> GrantAdGold();
 
@@ -59,6 +60,7 @@ private:
     engine::Ref<engine::Text> time3GoldText;
     engine::Ref<engine::Node> times5AdButton;
     engine::Ref<engine::Text> time5GoldText;
+    engine::Ref<CoinBurst> GoldFly;
 
     bool m_resetSeason = false;
     int m_adGoldAmount = 0;

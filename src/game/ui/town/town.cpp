@@ -49,7 +49,7 @@ void Town::InitCharacter()
 {
     for (const Ref<Enemy>& character : characters) {
         character->GetNode().SetActive(true);
-        GameManager::Instance().Initial(character);
+        GameManager::Instance().Initial(*character);
         character->SetStatsWithData();
     }
 }

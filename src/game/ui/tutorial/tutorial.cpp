@@ -65,6 +65,12 @@ void Tutorial::Describe(Type<Tutorial>& type)
     type.Field("pickRunetutorialWall", &Tutorial::pickRunetutorialWall);
 }
 
+Ref<Tutorial> Tutorial::Current()
+{
+    const bool stands = DungeonManager::instance && DungeonManager::instance->townInstance;
+    return stands ? DungeonManager::instance->townInstance->Find<Tutorial>() : Ref<Tutorial>();
+}
+
 void Tutorial::OnStart()
 {
     characters = HideEnemiesUnder(*enemyContainer);

@@ -13,6 +13,9 @@ class Tutorial : public engine::Component {
 public:
     static void Describe(engine::Type<Tutorial>& type);
 
+    /// The tutorial level that stands, or none.
+    static engine::Ref<Tutorial> Current();
+
     /// Wakes the enemies and the boss.
     void InitCharacter();
     /// A soul total that cannot be reached without the boss.

@@ -89,8 +89,7 @@ void Report(std::string_view event)
 
 void OpenNextPath()
 {
-    const Ref<Node> place = DungeonManager::instance->townInstance;
-    if (const Ref<Tutorial> level = place ? place->Find<Tutorial>() : Ref<Tutorial>()) {
+    if (const Ref<Tutorial> level = Tutorial::Current()) {
         level->OpenNextPath();
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/base/text.h"
 #include "game/cloudsave/cloud_save.h"
 #include "game/combat/buffs/buff_base.h"
+#include "game/combat/characters/fighter_rules.h"
 #include "game/combat/characters/hero.h"
 #include "game/core/data/combat_tables.h"
 #include "game/core/data/rune_tables.h"
@@ -37,7 +38,7 @@ void GameMananger::UpdateTextWithPlayer() const
     GetView<LevelUpView>()->Refresh();
 
     const DBData::HeroLevelData hero = Player->DB->GetCurrentHeroLevelDataCopy().value();
-    if (hero.Level >= 30) {
+    if (hero.Level >= kMaxHeroLevel) {
         GetView<ExperienceBar>()->SetMax();
     } else {
         GetView<ExperienceBar>()->Set(hero.Exp, GetRow<ExpData>(hero.Level).Require);

@@ -1,4 +1,6 @@
 #include "engine/animation/animator.h"
+#include "engine/base/random.h"
+#include "engine/behavior/behavior_tree.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/combat/ai/ai_variable_bool.h"
@@ -6,6 +8,7 @@
 #include "game/combat/characters/life_per_second.h"
 #include "game/combat/statuses/status_effect.h"
 #include "game/combat/statuses/status_giver.h"
+#include "services/analytics.h"
 #include "tests/game/combat/fighters_test.h"
 
 namespace tests {
@@ -238,6 +241,75 @@ TEST_F(FightersTest, EveryStatusShowsAndDeathEndsThemAll)
     for (const Ref<Node>& point : {visuals.headTransform, visuals.bodyTransform, visuals.feetTransform}) {
         EXPECT_EQ(point->ChildCount(), 0) << point->Name();
     }
+}
+
+TEST_F(FightersTest, AnEliteIsBiggerTougherAndCarriesItsModifier)
+{
+    Content::AddFile("test/modifier.yaml", "EliteModifier: {}");
+    DungeonManager::instance->doneDungeonTimes = 3;
+    auto& elite = Build(R"(
+        extends: fighters/enemy
+        Enemy: {dataSourceID: 900, hpBarPrefab: !remove , canBecomeElite: true, eliteModiferManager: .}
+        EliteModiferManager: {enemy: ., eliteModiferDatas: [{}, {modiferGameObject: !template test/modifier}]}
+        children: {Body: {children: {Model: {Animator: {}}}}}
+    )")
+                      .Get<Enemy>();
+    GameManager::Instance().Initial(elite);
+    Random().ScriptInts({0, 1});
+    elite.SetStatsWithData();
+
+    EXPECT_EQ(Stat(elite, Const::HP).Value(), 400);
+    EXPECT_TRUE(elite.eliteModifier);
+    elite.OnHurt(0, 100);
+    RunSeconds(0.5F);
+    EXPECT_THAT(elite.animator->GetNode().WorldScale(), IsNear(Vec3(1.5F)));
+}
+
+TEST_F(FightersTest, AFrightenedEnemyRunsOffAndGetsItsSpeedBack)
+{
+    auto& enemy = Build(R"(
+        extends: fighters/enemy
+        position: [2, 0, 0]
+        Enemy: {dataSourceID: 900, hpBarPrefab: !remove }
+        BehaviorTree: {repeat: false, root: {Fear: {fearMinDistance: 4, fearDistance: 5}}}
+        children: {Body: {children: {Model: {Animator: {clip: {length: 1}}}}}}
+    )")
+                      .Get<Enemy>();
+    GameManager::Instance().Initial(enemy);
+    enemy.SetStatsWithData();
+    Stat(enemy, Const::MovementSpeed).Set(20);
+    enemy.agent->SetSpeed(2);
+    enemy.behaviorTree->SetEnabled(true);
+
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(enemy.agent->Speed(), 5);
+    RunSeconds(3);
+    EXPECT_NEAR(enemy.Position().x, 6.5F, 0.7F);
+    EXPECT_EQ(enemy.agent->Speed(), 2);
+}
+
+TEST_F(FightersTest, TheHerosDeathEndsTheRunUntilItIsRevived)
+{
+    SeedSaved("TutorialStats", 1);
+    Await(Record().ReloadTutorialStats());
+    services::DesignAnalytics().Enable();
+    DungeonManager::instance->doneDungeonTimes = 7;
+    Equipment().ReequipAll();
+    RunFrames();
+
+    Stat(*m_hero, Const::HP).Set(-3);
+    m_hero->Drag({1, 0, 0});
+    RunSeconds(1);
+    EXPECT_EQ(m_hero->status, Status::dead);
+    EXPECT_TRUE(m_hero->animator->IsInState("Die"));
+    EXPECT_FALSE(m_hero->mainHand);
+    EXPECT_THAT(AnalyticsEvents("design"), testing::ElementsAre("Level:2-3:Lose"));
+
+    m_hero->Revive();
+    RunFrames();
+    EXPECT_EQ(Stat(*m_hero, Const::HP).Value(), 200);
+    EXPECT_TRUE(m_hero->mainHand);
+    EXPECT_TRUE(m_hero->animator->IsInState("Default"));
 }
 
 } // namespace

@@ -104,5 +104,29 @@ TEST_F(LoadoutTest, ARevivedHeroIsFilledToWhatItsItemsGive)
     EXPECT_EQ(Stat(*m_hero, Const::HP).Value(), 250);
 }
 
+TEST_F(LoadoutTest, AnOrbFiresEachStepOnceAsItsCastGetsThere)
+{
+    Content::AddFile("test/Globe.yaml", R"(
+        Weapon:
+          equipSlot: orb
+          trigger: CastOffHand
+          offHandAnimClip: bomb
+          offHandEventContainer: [{normalizedTime: 0.2, eZEvent: Early}, {normalizedTime: 0.6, eZEvent: Late}]
+        children:
+          Early: {ESetHeroMana: {amount: -200}}
+          Late: {ESetHeroMana: {amount: -100}}
+    )");
+    Equipment().EquipWeapon(Content::Template("test/Globe"));
+    Stat(*m_hero, Const::GainMana).Set(-10);
+    StatsField& mana = Stat(*m_hero, Const::Mana).Set(400);
+    Weapon& orb = *m_hero->offHand;
+
+    orb.PrepSpell();
+    ASSERT_TRUE(RunUntil([&orb] { return orb.myCurrentOffhandNormalizedTime > 0.4F; }, 2));
+    EXPECT_EQ(mana.Value(), 200);
+    ASSERT_TRUE(RunUntil([&orb] { return !orb.castingOffhand; }, 2));
+    EXPECT_EQ(mana.Value(), 100);
+}
+
 } // namespace
 } // namespace tests

@@ -14,10 +14,17 @@ namespace ProjectVQ::HitEffects {
 namespace {
 
 constexpr float kSureRewardBiomass = 25;
-constexpr float kPoisonSeconds = 3;
-constexpr float kFreezeSeconds = 1;
-constexpr float kChillSeconds = 3;
-constexpr float kBleedSeconds = 5;
+
+struct Element {
+    const char* chance; ///< The stat, in percent.
+    const char* buff;
+    float seconds;
+};
+
+constexpr Element kPoison{Const::Poison, "Buffs/Poison/Poison", 3};
+constexpr Element kFreeze{Const::Freeze, "Buffs/Freeze/Freeze", 1};
+constexpr Element kChill{Const::Chill, "Buffs/Chill/Chill", 3};
+constexpr Element kBleed{Const::Bleed, "Buffs/Bleed/Bleed", 5};
 
 bool RollReward(const Character& victim)
 {
@@ -29,18 +36,17 @@ float ExtraPoisonSeconds(const CombatUnit& attacker)
     return static_cast<float>(attacker.GetValue(Const::AddPoisonTime));
 }
 
-/// `element` names both the stat that is the chance in percent, and the buff.
-void RollHitEffect(const HitBox::Unit& attacker, const HitBox::Unit& target, std::string_view element, float seconds)
+void RollHitEffect(const HitBox::Unit& attacker, const HitBox::Unit& target, const Element& element,
+                   float extraSeconds = 0)
 {
-    if (attacker->GetValue(element) < Random().Int(1, 100)) {
+    if (attacker->GetValue(element.chance) < Random().Int(1, 100)) {
         return;
     }
-    const std::string path = fmt::format("Buffs/{0}/{0}", element);
-    const auto buff = Content::Load<Buff::BuffBase>(path);
+    const auto buff = Content::Load<Buff::BuffBase>(element.buff);
     if (!buff) {
-        throw Error("there is no buff {}", path);
+        throw Error("there is no buff {}", element.buff);
     }
-    buff->Start(attacker, target, seconds);
+    buff->Start(attacker, target, element.seconds + extraSeconds);
 }
 
 } // namespace
@@ -85,10 +91,10 @@ void ProlongPoison(const HitBox::Unit& attacker, const HitBox::Unit& target)
 
 void RollElements(const HitBox::Unit& attacker, const HitBox::Unit& target)
 {
-    RollHitEffect(attacker, target, Const::Poison, kPoisonSeconds + ExtraPoisonSeconds(*attacker));
-    RollHitEffect(attacker, target, Const::Freeze, kFreezeSeconds);
-    RollHitEffect(attacker, target, Const::Chill, kChillSeconds);
-    RollHitEffect(attacker, target, Const::Bleed, kBleedSeconds);
+    RollHitEffect(attacker, target, kPoison, ExtraPoisonSeconds(*attacker));
+    RollHitEffect(attacker, target, kFreeze);
+    RollHitEffect(attacker, target, kChill);
+    RollHitEffect(attacker, target, kBleed);
 }
 
 } // namespace ProjectVQ::HitEffects

@@ -32,6 +32,7 @@ struct AbilityData : IGameData, IRollableItem {
 
     void MapJson(engine::JsonFields& fields);
 
+    bool IsSpecial() const { return Type == "Special"; }
     bool IsMatchRarity(int id) const;
     engine::Sprite GetIcon() const;
     std::vector<std::string> GetLevelUpFormatArray() const { return NonEmptyTexts(LevelUpFormat); }

@@ -36,6 +36,8 @@ private:
     // Both answer no cells when they fail.
     Cells RollCells(const Data::RaritySetting& rarity, int itemLevel) const;
     Cells RollLegendCells(int itemLevel) const;
+    /// Only the first such cell moves, and it keeps its place in the shape.
+    void BringSpecialToFront(Cells& cells) const;
 
     std::span<const Data::AbilityData> m_abilityDatas;
     std::span<const Data::LegendRuneData> m_legendRuneDatas;

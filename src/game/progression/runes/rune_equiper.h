@@ -92,6 +92,7 @@ private:
     Rune WorkingCopy(std::string_view uid) const;
     void AddStat(const Data::RuneData& rune, int cell, std::string_view tag);
     void AddSpecialAbility(const Data::RuneData& rune, int cell);
+    void TakeOff(const std::string& uid);
     void UpdateChains(const Runes& runes);
 
     Unit m_effectTo;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/random.h"
 #include "engine/scene/component.h"
 #include "engine/tween/ease.h"
 
@@ -14,11 +15,13 @@ public:
 
 private:
     void Scatter(engine::Node& icon);
-    void Fly(engine::Node& icon) const;
+    void Fly(engine::Node& icon);
+    engine::Vec3 RandomAngles();
 
     engine::Ref<engine::Node> diamondSprite; ///< The template of one icon, whatever the currency.
     int burstCount = 0;
     float burstRadius = 0; ///< In its own units.
     engine::Ease burstEaseType = engine::Ease::Linear;
     engine::Ease flyToEaseType = engine::Ease::Linear;
+    engine::RandomSource m_random; ///< Its own, as a burst must not change what the rules draw.
 };

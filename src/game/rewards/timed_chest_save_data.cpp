@@ -37,6 +37,9 @@ Task<> TimedChestSaveData::SetSlotState(SlotState state)
 Task<> TimedChestSaveData::SetDeadLine(float timeNeed, std::function<void()> onSet)
 {
     const std::int64_t now = co_await DBModifier::GetTime();
+    if (now < 0) {
+        co_return;
+    }
     co_await SetDeadLine(std::to_string(now + Truncate(timeNeed * kSecondsPerMinute)), std::move(onSet));
 }
 

@@ -20,7 +20,7 @@ public:
 
     engine::Task<> SetInit(int id, SlotState state);
     engine::Task<> SetSlotState(SlotState state);
-    /// So many minutes from now on the server's clock.
+    /// So many minutes from now on the server's clock. Nothing happens when the server gives no time.
     engine::Task<> SetDeadLine(float timeNeed, std::function<void()> onSet = {});
     engine::Task<> SetDeadLine(std::string newDeadLine, std::function<void()> onSet = {});
 

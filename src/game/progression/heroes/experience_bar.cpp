@@ -1,0 +1,24 @@
+#include "game/progression/heroes/experience_bar.h"
+
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+
+ENGINE_REGISTER(ExperienceBar);
+
+void ExperienceBar::Describe(engine::Type<ExperienceBar>& type)
+{
+    type.Field("expBarImage", &ExperienceBar::m_expBarImage);
+    type.Field("expText", &ExperienceBar::m_expText);
+}
+
+void ExperienceBar::Set(int cur, int require)
+{
+    m_expBarImage->SetFillAmount(static_cast<float>(cur) / static_cast<float>(require));
+    m_expText->SetText(fmt::format("{}/{}", cur, require));
+}
+
+void ExperienceBar::SetMax()
+{
+    m_expBarImage->SetFillAmount(0);
+    m_expText->SetText("MAX   LEVEL");
+}

@@ -1,0 +1,286 @@
+#include "game/rewards/chests/timed_chest.h"
+
+#include "engine/animation/animator.h"
+#include "engine/base/text.h"
+#include "engine/locale/locale.h"
+#include "engine/render/particle_system.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/graphics/text.h"
+#include "game/cloudsave/db_modifier.h"
+#include "game/core/framework.h"
+#include "game/dungeon/dungeon_manager.h"
+#include "game/rewards/chests/chest_slot_manager.h"
+#include "game/rewards/chests/world_space_button_timed_chest.h"
+#include "game/ui/menu_manager.h"
+
+ENGINE_REGISTER(TimedChest);
+
+using namespace engine;
+using namespace ProjectVQ::Data;
+
+namespace {
+
+constexpr float kHoleOpensIn = 0.8F;
+constexpr float kHoleClosesIn = 0.5F;
+constexpr float kJumpDelay = 0.4F;
+constexpr float kJumpFromDepth = 2;
+constexpr float kJumpHeight = 1.5F;
+constexpr float kJumpStepSeconds = 0.2F; ///< Each of rising, falling and the shake on landing.
+constexpr float kLandingShake = 0.2F;
+
+/// By the chest's type. A legendary chest keeps the label's own.
+constexpr std::array kTierColors{"#0055FF", "#BA6D00", "#FF4A0D"};
+
+} // namespace
+
+void TimedChest::Describe(Type<TimedChest>& type)
+{
+    type.Extends<ChestController>();
+    type.Field("spawnHole", &TimedChest::spawnHole);
+    type.Field("rarityChests", &TimedChest::rarityChests);
+    type.Field("navmeshObstacle", &TimedChest::navmeshObstacle);
+    type.Field("canvas", &TimedChest::canvas);
+    type.Field("chestTierText", &TimedChest::chestTierText);
+}
+
+std::string TimedChest::TimeFormatter(float seconds, bool forceHHMMSS)
+{
+    constexpr int kSixty = 60;
+    const int wholeMinutes = Truncate(seconds / kSixty);
+    const int hours = wholeMinutes / kSixty;
+    const int minutes = wholeMinutes % kSixty;
+    // The pattern rounds the seconds, which must not make them 60.
+    const float rest = std::min(std::fmod(seconds, float{kSixty}), float{kSixty - 1});
+    return hours != 0 || forceHHMMSS ? Format("{0}:{1:00}:{2:00}", hours, minutes, rest)
+                                     : Format("{0:00}:{1:00}", minutes, rest);
+}
+
+void TimedChest::Init()
+{
+    // The game was stopped between the writes of the state and the deadline.
+    if (State() == SlotState::opening && !Deadline()) {
+        timedChestSaveData->slotState = SlotState::TapToOpen;
+    }
+    Initial();
+    if (ChestSlotManager::instance) {
+        ShowState();
+    } else {
+        Log::Error("You are missing Chest Slot Manager!");
+    }
+    UpdateInteractButtonStateByThis();
+}
+
+void TimedChest::Initial()
+{
+    if (m_cloneButton) {
+        m_cloneButton->Destroy();
+    }
+    m_cloneButton = openButton->Copy({.parent = MenuManager::instance->menuButtonView, .active = false});
+    m_cloneButton->MakeFirstSibling();
+    m_TimedChestButton = m_cloneButton->Get<WorldSpaceButton_TimedChest>();
+    m_TimedChestButton->SetFollow(GetNode(), buttonAdjust);
+
+    if (State() == SlotState::opening) {
+        StartCountdown();
+    }
+    ShowTier();
+    setUpDone = true;
+}
+
+Task<bool> TimedChest::SetToOpeningAsync()
+{
+    const Ref<TimedChest> self = this;
+    const auto slot = timedChestSaveData;
+    // The state is set only once there is a deadline, so that both are saved together.
+    co_await slot->SetDeadLine(static_cast<float>(Row().TimeToUnlock), [self, slot] {
+        slot->slotState = SlotState::opening;
+        Log::Info("set chest dateTime={}", slot->deadLine.value_or(""));
+        if (self) {
+            self->StartCountdown();
+            self->chestContainer->glowFX->Stop();
+            self->UpdateInteractButtonStateByThis();
+        }
+    });
+    co_return slot->slotState == SlotState::opening;
+}
+
+Task<> TimedChest::RefreshTimeWithServerTime()
+{
+    if (!m_TimedChestButton || State() != SlotState::opening) {
+        co_return;
+    }
+    startOpening = false;
+    m_TimedChestButton->remainingTimeText->SetText("Loading..");
+    lastUpdatedServerTime = co_await DBModifier::GetTime();
+    if (m_TimedChestButton) {
+        remainingTimeFromLstUpdatedServerTime = static_cast<float>(dateTime - lastUpdatedServerTime);
+        startOpening = true;
+        ShowRemainingTime();
+    }
+}
+
+void TimedChest::OnUpdate()
+{
+    if (!startOpening || State() != SlotState::opening) {
+        return;
+    }
+    remainingTimeFromLstUpdatedServerTime -= Time::Delta();
+    ShowRemainingTime();
+    if (remainingTimeFromLstUpdatedServerTime <= 0) {
+        startOpening = false;
+        SetToReadyToOpen();
+    }
+}
+
+void TimedChest::OnFocusChanged(bool focused)
+{
+    if (focused) {
+        RefreshTimeWithServerTime();
+    }
+}
+
+void TimedChest::OnDestroy()
+{
+    if (m_cloneButton) {
+        m_cloneButton->Destroy();
+    }
+    if (chestContainer) {
+        chestContainer->GetNode().Destroy();
+    }
+}
+
+const ChestData& TimedChest::Row() const
+{
+    return GetRow<ChestData>(timedChestSaveData->ID);
+}
+
+std::optional<std::int64_t> TimedChest::Deadline() const
+{
+    return ParseInt64(timedChestSaveData->deadLine.value_or(""));
+}
+
+void TimedChest::ShowState()
+{
+    switch (State()) {
+    case SlotState::none:
+        navmeshObstacle->SetActive(false);
+        break;
+    case SlotState::appear:
+        Arrive(&TimedChest::SetToTapToOpen);
+        break;
+    case SlotState::TapToOpen:
+        InstantiateChest();
+        SetToTapToOpen();
+        break;
+    case SlotState::opening:
+        InstantiateChest();
+        break;
+    case SlotState::readyToOpen:
+        if (std::exchange(timedChestSaveData->popUp, false)) {
+            Arrive(&TimedChest::SetToReadyToOpen);
+        } else {
+            InstantiateChest();
+            m_TimedChestButton->SetToReadyToOpenView();
+        }
+        break;
+    case SlotState::opened:
+        InstantiateChest();
+        chestContainer->animator->Play(anim_Open);
+        break;
+    }
+}
+
+void TimedChest::ShowTier()
+{
+    const bool hasChest = State() != SlotState::none && State() != SlotState::opened;
+    canvas->SetActive(hasChest);
+    if (!hasChest) {
+        return;
+    }
+    const ChestData& row = Row();
+    chestTierText->SetText(Locale::Translate("ChestTier_Tier") + std::to_string(row.Tier));
+    if (row.ChestType != ChestType::Legendary) {
+        chestTierText->SetColor(Color::Parse(At(kTierColors, static_cast<int>(row.ChestType))).value());
+    }
+}
+
+void TimedChest::ShowRemainingTime()
+{
+    const float seconds = std::max(remainingTimeFromLstUpdatedServerTime, 0.0F);
+    m_TimedChestButton->remainingTimeText->SetText(TimeFormatter(seconds, false));
+}
+
+void TimedChest::UpdateInteractButtonStateByThis()
+{
+    if (State() == SlotState::TapToOpen) {
+        return;
+    }
+    const bool isUnderWay = State() == SlotState::opening || State() == SlotState::readyToOpen;
+    m_cloneButton->SetActive(isUnderWay);
+    if (chestContainer && isUnderWay) {
+        chestContainer->openingPFX->Play();
+    } else if (chestContainer) {
+        chestContainer->openingPFX->Stop();
+    }
+}
+
+void TimedChest::InstantiateChest()
+{
+    const Ref<ChestView> model = At(rarityChests, static_cast<int>(Row().ChestType));
+    chestContainer = Spawn(model, {.parent = DungeonManager::instance->townInstance, .position = GetNode().Position()});
+    navmeshObstacle->SetActive(true);
+}
+
+void TimedChest::Arrive(Step onLanded)
+{
+    navmeshObstacle->SetActive(true);
+    SpawnHole();
+    CallAfter(kJumpDelay, [this, onLanded] { Jump(onLanded); });
+}
+
+void TimedChest::SpawnHole() const
+{
+    Node& hole = spawnHole->Copy({.parent = GetNode()});
+    hole.SetLocalScale(Vec3(0));
+    Tween::Scale(hole, 1, kHoleOpensIn)
+        .Eased(Ease::OutExpo)
+        .Then(Tween::Scale(hole, 0, kHoleClosesIn).Eased(Ease::OutExpo))
+        .OnComplete([&hole] { hole.Destroy(); });
+}
+
+void TimedChest::Jump(Step onLanded)
+{
+    InstantiateChest();
+    Node& model = chestContainer->GetNode();
+    const Vec3 spot = model.Position();
+    model.SetPosition(spot - kUp * kJumpFromDepth);
+    chestContainer->appearPFX->Play();
+    Tween::Move(model, spot + kUp * kJumpHeight, kJumpStepSeconds)
+        .Eased(Ease::Linear)
+        .Then(Tween::Move(model, spot, kJumpStepSeconds).Eased(Ease::Linear))
+        .OnComplete(*this, [this, &model, onLanded] {
+            Tween::ShakeScale(model, kLandingShake, kJumpStepSeconds);
+            (this->*onLanded)();
+        });
+}
+
+void TimedChest::SetToTapToOpen()
+{
+    timedChestSaveData->SetSlotState(SlotState::TapToOpen);
+    chestContainer->glowFX->Play();
+    m_TimedChestButton->SetToTapToOpenView();
+}
+
+void TimedChest::StartCountdown()
+{
+    dateTime = Deadline().value();
+    m_TimedChestButton->SetToOpeningView();
+    RefreshTimeWithServerTime();
+}
+
+void TimedChest::SetToReadyToOpen()
+{
+    timedChestSaveData->SetSlotState(SlotState::readyToOpen);
+    chestContainer->openingPFX->Stop();
+    m_TimedChestButton->SetToReadyToOpenView();
+}

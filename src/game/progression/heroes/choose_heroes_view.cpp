@@ -8,7 +8,8 @@ void ChooseHeroesView::SaveTownData(std::span<const HeroResetData> resetDatas)
 {
     chooseHeroTownDatas->clear();
     for (const HeroResetData& entry : resetDatas) {
-        chooseHeroTownDatas->push_back({entry.HeroID(), entry.townPrefab->Position(), entry.townPrefab->IsActiveSelf()});
+        chooseHeroTownDatas->push_back(
+            {entry.HeroID(), entry.townPrefab->Position(), entry.townPrefab->IsActiveSelf()});
     }
 }
 

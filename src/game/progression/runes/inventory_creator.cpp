@@ -93,7 +93,8 @@ InventoryCreator::Cells InventoryCreator::RollCells(const RaritySetting& rarity,
     const std::string format = GetFormat(rarity.ID);
     Cells cells;
     for (int slot = 0; slot < shape->GetLength(); ++slot) {
-        auto cell = InventoryUtility::CreateAbilityInstance(m_abilityDatas, cells, itemLevel, *shape, slot, &rarity, format);
+        auto cell =
+            InventoryUtility::CreateAbilityInstance(m_abilityDatas, cells, itemLevel, *shape, slot, &rarity, format);
         if (!cell) {
             LogFailure("_instance == null");
             return {};

@@ -18,9 +18,9 @@ namespace {
 /// The line of such a stat shows only what is added to the hero's own value.
 int UnshownPart(const CombatUnit& unit, std::string_view tag)
 {
-    static const std::vector<std::string_view> kInnate{
-        Const::Attack,        Const::Defense,        Const::MaxHP,   Const::AttackSpeed,
-        Const::MovementSpeed, Const::PotionMaxCount, Const::MaxMana, Const::PotionRecover};
+    static const std::vector<std::string_view> kInnate{Const::Attack,      Const::Defense,       Const::MaxHP,
+                                                       Const::AttackSpeed, Const::MovementSpeed, Const::PotionMaxCount,
+                                                       Const::MaxMana,     Const::PotionRecover};
     return std::ranges::count(kInnate, tag) > 0 ? unit.Base(tag).Value() : 0;
 }
 

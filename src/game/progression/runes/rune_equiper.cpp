@@ -83,7 +83,8 @@ private:
     /// A cell that is in none of the chains is one of its own.
     static Chain TakeChainOf(const Cell& cell, std::vector<Chain>& chains)
     {
-        const auto holder = std::ranges::find_if(chains, [&](const Chain& c) { return std::ranges::count(c, cell) > 0; });
+        const auto holder =
+            std::ranges::find_if(chains, [&](const Chain& c) { return std::ranges::count(c, cell) > 0; });
         if (holder == chains.end()) {
             return {cell};
         }

@@ -116,8 +116,8 @@ const ChestData& ChestSlotManager::GetChestDataById(int id) const
 
 bool ChestSlotManager::GetAnyChestIsOpening() const
 {
-    return std::ranges::any_of(timedChests,
-                               [](const Ref<TimedChest>& chest) { return chest && chest->State() == SlotState::opening; });
+    return std::ranges::any_of(
+        timedChests, [](const Ref<TimedChest>& chest) { return chest && chest->State() == SlotState::opening; });
 }
 
 void ChestSlotManager::IndexChests()

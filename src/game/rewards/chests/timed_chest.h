@@ -63,7 +63,7 @@ private:
     void StartCountdown();
     void SetToReadyToOpen();
 
-    engine::Ref<engine::Node> spawnHole;               ///< The template of the hole that it jumps out of.
+    engine::Ref<engine::Node> spawnHole;              ///< The template of the hole that it jumps out of.
     std::vector<engine::Ref<ChestView>> rarityChests; ///< The models' templates, by the chest's type.
     engine::Ref<engine::Node> navmeshObstacle;
     engine::Ref<engine::Node> canvas; ///< The label.

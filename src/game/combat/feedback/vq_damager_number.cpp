@@ -1,6 +1,7 @@
 #include "game/combat/feedback/vq_damager_number.h"
 
 #include "engine/base/random.h"
+#include "engine/base/slot.h"
 #include "engine/ui/graphics/text.h"
 
 using namespace engine;

@@ -136,6 +136,9 @@ std::string ShortName(const std::type_info& type)
 bool Types::Register(std::string_view name, const std::type_info& type, Getter getter)
 {
     Registered().byName.emplace(name, getter);
+    if (const std::size_t colon = name.rfind(':'); colon != std::string_view::npos) {
+        Registered().byName.emplace(name.substr(colon + 1), getter);
+    }
     Registered().byType.emplace(type, getter);
     return true;
 }
@@ -144,7 +147,7 @@ const TypeInfo* Types::Find(std::string_view name)
 {
     const auto [first, last] = Registered().byName.equal_range(name);
     if (std::distance(first, last) > 1) {
-        throw Error("two classes are registered as {}; register them under their qualified names", name);
+        throw Error("two classes are registered as {}; register and name them by their qualified names", name);
     }
     return first == last ? nullptr : &first->second();
 }

@@ -5,6 +5,7 @@
 #include "engine/device/device.h"
 #include "engine/locale/locale.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/paint/canvas_painter.h"
 #include "services/local/local_services.h"
 #include "services/preferences.h"
@@ -37,10 +38,15 @@ Application::Application(const Options& options) : m_runtime({.seed = options.se
     services::LocalServices::Install({.dataFolder = options.dataFolder,
                                       .servicesFile = options.servicesFile,
                                       .lockstep = options.testTime.has_value()});
-    RememberLanguage();
 }
 
 Application::~Application() = default;
+
+void Application::Start(const std::string& firstScene)
+{
+    RememberLanguage();
+    engine::Scenes::Open(firstScene);
+}
 
 engine::Renderer& Application::GetRenderer()
 {

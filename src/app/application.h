@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -34,6 +35,8 @@ public:
     explicit Application(const Options& options);
     ~Application();
 
+    /// Chooses the language, for which the device's facts must be in place, and opens the scene.
+    void Start(const std::string& firstScene);
     void RunFrame() { m_runtime.RunFrame(); }
     bool HasQuit() const { return m_runtime.IsQuitRequested(); }
 

@@ -6,7 +6,6 @@
 #include "engine/device/screen.h"
 #include "engine/device/url.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/scenes.h"
 
 #include <thread>
 
@@ -28,7 +27,7 @@ void Desktop::ConnectDevice()
 void Desktop::Play(const std::string& firstScene)
 {
     engine::Renderer& renderer = m_game.GetRenderer();
-    engine::Scenes::Open(firstScene);
+    m_game.Start(firstScene);
 
     FramePacer pacer(FramePacer::Clock::now());
     while (!m_game.HasQuit()) {

@@ -1,4 +1,6 @@
 #include "app/application.h"
+#include "engine/assets/content.h"
+#include "engine/device/device.h"
 #include "engine/locale/locale.h"
 #include "tests/support/temp_folder.h"
 
@@ -7,15 +9,21 @@
 namespace app {
 namespace {
 
-TEST(Application, StartsInTheLanguageLastChosen)
+TEST(Application, StartsInTheLanguageLastChosenOrElseTheSystems)
 {
     const tests::TempFolder data;
-    {
-        const Application first({.dataFolder = data.Path()});
-        EXPECT_EQ(engine::Locale::Current().code, "en");
-        engine::Locale::SetLanguage("pt");
-    }
-    const Application second({.dataFolder = data.Path()});
+    std::optional<Application> game;
+    const auto startWith = [&](const std::string& systemLanguage) {
+        game.emplace(Application::Options{.dataFolder = data.Path()});
+        engine::Device::CurrentFacts().language = systemLanguage;
+        engine::Content::AddFile("scenes/Empty.yaml", "children: {}");
+        game->Start("Empty");
+        return engine::Locale::Current().code;
+    };
+    EXPECT_EQ(startWith("pt"), "pt");
+    EXPECT_EQ(startWith("tlh"), "en");
+    engine::Locale::SetLanguage("pt");
+    EXPECT_EQ(startWith("en"), "pt");
     EXPECT_EQ(engine::Locale::Translate("Kit_Back"), "Voltar");
 }
 

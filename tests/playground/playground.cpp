@@ -3,8 +3,10 @@
 #include "engine/base/log.h"
 #include "engine/camera/camera.h"
 #include "engine/device/build_settings.h"
+#include "engine/device/device.h"
 #include "engine/device/url.h"
 #include "engine/input/input.h"
+#include "engine/locale/locale.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/scene/runtime.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/controls/text_input.h"
 #include "engine/ui/graphics/text.h"
 #include "services/accounts.h"
+#include "services/ads.h"
 #include "services/database.h"
 #include "services/preferences.h"
 
@@ -68,6 +71,7 @@ public:
         type.Field("stick", &PlaygroundDesk::m_stick);
         type.Field("ground", &PlaygroundDesk::m_ground);
         type.Action("Earn", &PlaygroundDesk::Earn);
+        type.Action("Watch", &PlaygroundDesk::Watch);
         type.Action("Open", &PlaygroundDesk::Open);
         type.Action("Fault", &PlaygroundDesk::Fault);
     }
@@ -76,7 +80,12 @@ private:
     void OnStart() override
     {
         Log::Info("ready, {} build", BuildSettings::IsDebug() ? "debug" : "release");
+        Log::Info("version: {}", BuildSettings::AppVersion());
+        Log::Info("language: {}", Locale::Current().code);
         m_ground->Build();
+        services::Ads().OnRewarded.Add(*this, [this] { Show("Rewarded"); });
+        services::Ads().OnRewardedVideoShowFailed.Add(*this, [this](const services::AdError&) { Show("No ad"); });
+        services::Ads().Initialize();
         m_nameField->SetText(services::Preferences().GetText("Name"));
         m_nameField->OnEndEdit.Add([](const std::string& name) {
             Log::Info("name: {}", name);
@@ -90,6 +99,8 @@ private:
         const Vec2 tilt = m_stick->Direction();
         LogChange(fmt::format("stick: {} {}", RoundToInt(tilt.x), RoundToInt(tilt.y)), m_lastStick);
         LogChange(fmt::format("typing: {}", Input::IsTyping()), m_lastTyping);
+        LogChange(fmt::format("keys: {}", Input::Axis("Horizontal")), m_lastKeys);
+        LogChange(fmt::format("online: {}", Device::IsNetworkReachable()), m_lastOnline);
         if (Input::WasBackPressed()) {
             Runtime::Current().RequestQuit();
         }
@@ -137,6 +148,7 @@ private:
         m_status->SetText(status);
     }
 
+    void Watch() const { services::Ads().ShowRewardedVideo("Playground"); }
     void Open(const std::string& url) const { OpenUrl(url); }
     void Fault() const { throw Error("a deliberate fault"); }
 
@@ -146,6 +158,8 @@ private:
     Ref<NavSurface> m_ground;
     std::string m_lastStick;
     std::string m_lastTyping;
+    std::string m_lastKeys;
+    std::string m_lastOnline;
 };
 
 ENGINE_REGISTER(PlaygroundHero);

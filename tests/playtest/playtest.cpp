@@ -6,7 +6,6 @@
 #include "engine/device/screen.h"
 #include "engine/device/url.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/scenes.h"
 #include "services/local/local_services.h"
 #include "tests/playtest/sight.h"
 
@@ -75,7 +74,7 @@ void Playtest::Finish()
 void Playtest::Start()
 {
     if (!std::exchange(m_started, true)) {
-        engine::Scenes::Open(m_options.firstScene);
+        m_game->Start(m_options.firstScene);
         RunFrames();
     }
 }

@@ -7,7 +7,8 @@ height=800
 # Per cent of the window, from its top left.
 point_at() { xdotool mousemove --window "$window" $((width * $1 / 100)) $((height * $2 / 100)); }
 
-launch --data-dir "$work/data" --content "$(dirname "$0")/../content" --scene Playground
+LANGUAGE= LC_ALL=pt_BR.UTF-8 launch --data-dir "$work/data" --content "$(dirname "$0")/../content" --scene Playground
+await_log "language: pt"
 await_log "Gold: 0"
 # No sooner: a window that is still being set up goes back to its first size.
 xdotool windowsize --sync "$window" $width $height windowfocus --sync "$window"

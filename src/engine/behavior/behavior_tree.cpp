@@ -52,7 +52,8 @@ void BehaviorTree::SetNumber(std::string_view name, double value)
 
 void BehaviorTree::Step()
 {
-    if (!m_root || m_suspended || m_finished) {
+    // Tasks rely on what the components around them do at their start.
+    if (!m_root || !m_started || m_suspended || m_finished) {
         return;
     }
     m_ticking = true;

@@ -53,6 +53,7 @@ private:
     friend class BehaviorTask;
 
     void OnEnable() override;
+    void OnStart() override { m_started = true; }
     void OnDisable() override;
 
     bool IsHalted() const { return m_suspended || m_abortOwed || !IsActiveAndEnabled(); }
@@ -62,6 +63,7 @@ private:
     std::map<std::string, TreeVariable, std::less<>> m_variables;
     bool m_repeat = true; ///< Whether it starts over in the frame after the root has ended.
 
+    bool m_started = false;
     bool m_isSetUp = false;
     bool m_suspended = false;
     bool m_finished = false;

@@ -86,6 +86,7 @@ void Runtime::RunFrame()
     m_state->calls.RunDue();
     Wait::ResumeDue(detail::Fiber::Kind::Routine);
     Run(Phase::Tweens);
+    RunStarts();
     Run(Phase::Animation);
     Run(Phase::Agents);
     RunStarts();
@@ -188,11 +189,17 @@ void Runtime::RunStarts()
 
 void Runtime::RunPhysicsSteps()
 {
-    for (Clock& clock = Clock::Get(); clock.TakePhysicsStep();) {
-        m_state->physicsSteps.Run();
-        Run(Phase::Physics);
+    Clock& clock = Clock::Get();
+    const auto runStarts = [&] {
         clock.inPhysicsStep = false;
         RunStarts();
+        clock.inPhysicsStep = true;
+    };
+    while (clock.TakePhysicsStep()) {
+        m_state->physicsSteps.Run();
+        runStarts(); // What a step has spawned gets no trigger notice before its start.
+        Run(Phase::Physics);
+        runStarts();
     }
 }
 

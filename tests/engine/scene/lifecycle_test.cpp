@@ -10,6 +10,19 @@ namespace {
 using namespace engine;
 using Lifecycle = ProbeTest;
 
+class Newcomer : public Component {
+public:
+    static void Describe(Type<Newcomer>& type) { type.Action("Act", &Newcomer::Act); }
+
+    std::string history;
+
+private:
+    void Act() { history += "act "; }
+    void OnStart() override { history += "start "; }
+    void OnTriggerEnter(Collider& /*other*/) override { Act(); }
+};
+ENGINE_REGISTER(Newcomer);
+
 TEST_F(Lifecycle, NoticesComeOnlyOnARealChangeOfActivity)
 {
     Node& parent = Node::Create("parent");
@@ -117,6 +130,44 @@ TEST_F(Lifecycle, AFrameRunsInItsOrder)
     RunFrames();
     EXPECT_EQ(Notices(), "early.Start old.Start early.Step old.Step early.Update old.Update new.Wake new.Enable call "
                          "new.Start early.Late old.Late new.Late");
+}
+
+TEST_F(Lifecycle, WhatIsSpawnedInMidFrameStartsBeforeItsTreeAnimatorOrTriggersAct)
+{
+    Build("SphereCollider: {}");
+    const std::pair<std::string, std::string> cases[] = {
+        {"Update", "BehaviorTree: {root: {Call: Act}}"},
+        {"Update", "Animator: {clip: {length: 1, events: {0..1: Act}}}"},
+        {"Step", "SphereCollider: {isTrigger: true}"},
+    };
+    Probe& spawner = AddProbe("spawner");
+    for (const auto& [notice, component] : cases) {
+        Ref<Node> spawned;
+        spawner.hooks = {{notice, [&] { spawned = spawned ? spawned : Build("Newcomer:\n" + component); }}};
+        RunFrames(3);
+        EXPECT_THAT(spawned->Get<Newcomer>().history, testing::StartsWith("start act")) << component;
+        spawned->DestroyNow();
+    }
+}
+
+TEST_F(Lifecycle, LookUpsFindBasesInOrderAndSkipWhatIsOffUnlessAsked)
+{
+    Probe& top = AddProbe("top");
+    Probe& off = AddProbe("off", top.GetNode());
+    Probe& below = AddProbe("below", off.GetNode());
+    const Ref<Probe> derived = Node::Create("derived", top.GetNode()).Add<EarlyProbe>();
+    Probe& kept = AddProbe("kept", top.GetNode());
+    kept.GetNode().KeepAcrossLoads();
+    off.GetNode().SetActive(false);
+
+    using testing::ElementsAre;
+    EXPECT_THAT(top.GetNode().FindAllInChildren<Probe>(), ElementsAre(&top, derived));
+    EXPECT_THAT(Scenes::FindAll<Probe>(Search::All), ElementsAre(&top, &off, &below, derived, &kept));
+    EXPECT_EQ(Node::Create("leaf", below.GetNode()).FindInParents<Probe>(Search::Active), &top);
+
+    Content::AddFile("scenes/Next.yaml", "children: {}");
+    Scenes::Open("Next");
+    EXPECT_THAT(Scenes::FindAll<Probe>(Search::All), ElementsAre(&kept));
 }
 
 TEST_F(Lifecycle, PhysicsStepsCountGameTimeWhichNeverStands)

@@ -35,6 +35,10 @@ void AnimatorController::OnLoaded()
     } else if (!m_states.empty() || !m_anyState.empty() || !m_layers.empty() || !m_parameters.empty()) {
         throw Error("a controller with a `base` can only override clips; use `extends` to change states");
     }
+    if (m_base && m_base->Layers().empty()) {
+        m_base.reset();
+        throw Error("this controller and its `base` are built on each other");
+    }
     Flatten();
     CheckOverrides();
 }

@@ -18,7 +18,8 @@ std::string TextOf(const yaml_char_t* text)
 
 class Reader {
 public:
-    Reader(std::string_view text, std::string fileName) : m_file(std::make_shared<std::string>(std::move(fileName)))
+    Reader(std::string_view text, std::string fileName)
+        : m_text(text), m_file(std::make_shared<std::string>(std::move(fileName)))
     {
         yaml_parser_initialize(&m_parser);
         yaml_parser_set_input_string(&m_parser, reinterpret_cast<const unsigned char*>(text.data()), text.size());
@@ -53,9 +54,19 @@ private:
     {
         yaml_event_delete(&m_event);
         if (!yaml_parser_parse(&m_parser, &m_event)) {
-            At(m_parser.problem_mark).Fail(m_parser.problem ? m_parser.problem : "malformed YAML");
+            At(ProblemMark()).Fail(m_parser.problem ? m_parser.problem : "malformed YAML");
         }
         return m_event.type;
+    }
+
+    /// For a byte that is no text, the parser knows only the offset.
+    yaml_mark_t ProblemMark() const
+    {
+        if (m_parser.error != YAML_READER_ERROR) {
+            return m_parser.problem_mark;
+        }
+        const std::string_view before = m_text.substr(0, m_parser.problem_offset);
+        return {.line = static_cast<std::size_t>(std::ranges::count(before, '\n'))};
     }
 
     Value At(const yaml_mark_t& mark) const { return {.file = m_file, .line = static_cast<int>(mark.line) + 1}; }
@@ -129,6 +140,7 @@ private:
         }
     }
 
+    std::string_view m_text;
     std::shared_ptr<const std::string> m_file;
     yaml_parser_t m_parser{};
     yaml_event_t m_event{};

@@ -357,6 +357,15 @@ Animator:
     EXPECT_FLOAT_EQ(panel.FindInChildren<Visual>()->GetMaterial().GetFloat("_Edge"), 3);
 }
 
+TEST_F(AnimatorTest, OverridesMayNotBeBuiltOnEachOther)
+{
+    Content::AddFile("own.yaml", "AnimatorController: {base: own}");
+    Content::AddFile("ping.yaml", "AnimatorController: {base: pong}");
+    Content::AddFile("pong.yaml", "AnimatorController: {base: ping}");
+    EXPECT_THAT(LoadErrorOf("Animator: own"), HasSubstr("own.yaml:1: this controller and its `base`"));
+    EXPECT_THAT(LoadErrorOf("Animator: ping"), HasSubstr("pong.yaml:1: this controller and its `base`"));
+}
+
 TEST_F(AnimatorTest, MistakesAreRefusedOnLoading)
 {
     const std::pair<std::string, const char*> cases[] = {

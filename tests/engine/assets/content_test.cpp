@@ -160,6 +160,7 @@ TEST_F(ContentFiles, AMistakeNamesItsFileLineAndCause)
     Content::AddFile("bad_base.yaml", "\n\nLamp: {level: high}");
     const std::pair<const char*, const char*> cases[] = {
         {"name: a\nLamp: {level: 1", ".yaml:3: did not find expected"},
+        {"name: a\n\ntag: \xff", ".yaml:3: invalid leading UTF-8"},
         {"name: a\nLump:", ".yaml:2: unknown type \"Lump\""},
         {"Lamp:\n  lewel: 1", ".yaml:2: Lamp has no field \"lewel\""},
         {"postion: 1", ".yaml:1: Node has no field \"postion\""},

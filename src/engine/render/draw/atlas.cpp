@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <utility>
 
 namespace engine {
 namespace {
 
-constexpr int kSide = 1024;
 constexpr int kGap = 1;
 constexpr float kSmallestPatch = 16;
 constexpr float kLargestPatch = 256;
@@ -29,8 +27,7 @@ void WorldAtlas::Clear()
 {
     m_texture.Replace(Pixels({kSide, kSide}));
     m_patches.clear();
-    m_shelves.clear();
-    m_usedHeight = 0;
+    m_packer = ShelfPacker(kSide);
     m_overflowed = false;
     const Patch white = Find({}, Stamp::Square, 0);
     m_white = (white.topLeft + white.bottomRight) / 2.0F;
@@ -62,30 +59,16 @@ Patch WorldAtlas::Find(const Sprite& sprite, Stamp stamp, float pixels)
     return m_patches[key] = *patch;
 }
 
-std::optional<PixelPoint> WorldAtlas::Reserve(PixelPoint size)
-{
-    auto shelf = std::ranges::find_if(m_shelves, [size](const Shelf& candidate) {
-        return size.y <= candidate.height && size.y * 2 > candidate.height && candidate.next.x + size.x <= kSide;
-    });
-    if (shelf == m_shelves.end()) {
-        if (m_usedHeight + kGap + size.y > kSide || kGap + size.x > kSide) {
-            return std::nullopt;
-        }
-        shelf = m_shelves.insert(shelf, {size.y, {kGap, m_usedHeight + kGap}});
-        m_usedHeight += kGap + size.y;
-    }
-    return std::exchange(shelf->next, shelf->next + PixelPoint(size.x + kGap, 0));
-}
-
 std::optional<Patch> WorldAtlas::Place(const Pixels& pixels)
 {
-    const std::optional<PixelPoint> corner = Reserve(pixels.size);
-    if (!corner) {
+    const std::optional<PixelPoint> room = m_packer.Reserve(pixels.size + kGap);
+    if (!room) {
         return std::nullopt;
     }
-    m_texture.Paste(pixels, *corner);
+    const PixelPoint corner = *room + kGap;
+    m_texture.Paste(pixels, corner);
     // From the middle of the outer pixels, so that squares laid side by side show no seam.
-    return Patch{(Vec2(*corner) + 0.5F) / Vec2(kSide), (Vec2(*corner + pixels.size) - 0.5F) / Vec2(kSide)};
+    return Patch{(Vec2(corner) + 0.5F) / Vec2(kSide), (Vec2(corner + pixels.size) - 0.5F) / Vec2(kSide)};
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/draw/shelf_packer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/stamp.h"
 #include "engine/render/texture.h"
@@ -29,19 +30,14 @@ public:
     void MakeRoom();
 
 private:
-    struct Shelf {
-        int height;
-        PixelPoint next;
-    };
+    static constexpr int kSide = 1024;
 
     void Clear();
-    std::optional<PixelPoint> Reserve(PixelPoint size);
     std::optional<Patch> Place(const Pixels& pixels);
 
     Texture m_texture{{}};
     std::map<std::tuple<int, Stamp, std::string>, Patch> m_patches;
-    std::vector<Shelf> m_shelves;
-    int m_usedHeight = 0;
+    ShelfPacker m_packer{kSide};
     bool m_overflowed = false;
     Vec2 m_white;
 };

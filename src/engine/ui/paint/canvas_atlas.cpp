@@ -12,7 +12,6 @@ constexpr int kPageSide = 2048;
 constexpr int kHighestOnPage = 384;
 constexpr std::size_t kSpareLoners = 16;
 constexpr int kGutter = 1;
-constexpr int kShelfGrain = 8;
 
 constexpr float kSmallestSide = 8;
 constexpr float kLargestSide = 1024;
@@ -118,29 +117,22 @@ TexturePatch CanvasAtlas::Add(const Pixels& pixels)
         return {&m_loners.emplace_back(pixels)};
     }
     const Pixels padded = WithGutter(pixels);
-    Shelf& shelf = ShelfFor(padded.size);
-    shelf.page->Paste(padded, shelf.next);
-    const Vec2 topLeft = Vec2(shelf.next + kGutter) / float{kPageSide};
+    const auto [page, corner] = Reserve(padded.size);
+    page->Paste(padded, corner);
+    const Vec2 topLeft = Vec2(corner + kGutter) / float{kPageSide};
     const Vec2 bottomRight = topLeft + Vec2(pixels.size) / float{kPageSide};
-    shelf.next.x += padded.size.x;
-    return {shelf.page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
+    return {page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
 }
 
-CanvasAtlas::Shelf& CanvasAtlas::ShelfFor(PixelPoint size)
+std::pair<Texture*, PixelPoint> CanvasAtlas::Reserve(PixelPoint size)
 {
-    const int height = (size.y + kShelfGrain - 1) / kShelfGrain * kShelfGrain;
-    for (Shelf& shelf : m_shelves) {
-        if (shelf.height >= height && shelf.height <= height * 4 / 3 && shelf.next.x + size.x <= kPageSide) {
-            return shelf;
+    for (Page& page : m_pages) {
+        if (const std::optional<PixelPoint> corner = page.packer.Reserve(size)) {
+            return {&page.texture, *corner};
         }
     }
-    if (m_pages.empty() || m_nextShelfTop + height > kPageSide) {
-        m_pages.emplace_back(Pixels(PixelPoint(kPageSide)));
-        m_nextShelfTop = 0;
-    }
-    m_shelves.push_back({&m_pages.back(), {0, m_nextShelfTop}, height});
-    m_nextShelfTop += height;
-    return m_shelves.back();
+    Page& page = m_pages.emplace_back(Texture(Pixels(PixelPoint(kPageSide))), ShelfPacker(kPageSide));
+    return {&page.texture, page.packer.Reserve(size).value()};
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/draw/shelf_packer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/area.h"
@@ -46,21 +47,19 @@ public:
     void Trim();
 
 private:
-    struct Shelf {
-        Texture* page;
-        PixelPoint next;
-        int height;
+    struct Page {
+        Texture texture;
+        ShelfPacker packer;
     };
 
     TexturePatch Add(const Pixels& pixels);
-    Shelf& ShelfFor(PixelPoint size);
+    /// A page with room, and the corner of that room.
+    std::pair<Texture*, PixelPoint> Reserve(PixelPoint size);
 
-    std::deque<Texture> m_pages;
+    std::deque<Page> m_pages;
     std::deque<Texture> m_loners;
     std::size_t m_pagesOfOnePicture = 0; ///< What the first picture after a fresh start needed.
     std::size_t m_lonersOfOnePicture = 0;
-    std::vector<Shelf> m_shelves;
-    int m_nextShelfTop = 0;                                       ///< On the last page.
     std::map<std::pair<std::string, int>, SpritePatch> m_sprites; ///< By path and size step.
     std::unordered_map<const Glyph*, GlyphPatch> m_glyphs;
     std::optional<TexturePatch> m_white;

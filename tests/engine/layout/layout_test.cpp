@@ -197,6 +197,51 @@ TEST_F(LayoutTest, WallsFaceTheFloorAndAreChosenByTheirSide)
     EXPECT_EQ(Props("Chest").size(), 2);
 }
 
+TEST_F(LayoutTest, DoorwaysSpanTheirCorridorsAndTheOutsideHugsTheFloor)
+{
+    for (const std::string name : {"Door1", "Door2", "Door3", "Rock"}) {
+        Content::AddFile(name + ".yaml", "active: true");
+    }
+    AddTheme(R"({outside: [!template Rock ], doorways: [{prop: !template Door1, width: 1},
+                 {prop: !template Door2, width: 2}, {prop: !template Door3, width: 3}]})");
+    const auto cellAt = [](const Vec3& point) { return std::pair(RoundToInt(point.x / 2), RoundToInt(point.z / 2)); };
+    const auto cellsOf = [&](std::string_view name) {
+        std::multiset<std::pair<int, int>> cells;
+        for (const Ref<Node>& prop : Props(name)) {
+            cells.insert(cellAt(prop->Position()));
+        }
+        return cells;
+    };
+    for (std::uint32_t seed = 0; seed < 5; ++seed) {
+        SCOPED_TRACE(seed);
+        BuildFloor(seed);
+        const auto floor = cellsOf("Floor");
+        int doors = 0;
+        for (int width = 1; width <= 3; ++width) {
+            for (const Ref<Node>& door : Props(fmt::format("Door{}", width))) {
+                ++doors;
+                // Cell by cell across the corridor, and one more into the wall on either side.
+                for (int cell = -1; cell <= width; ++cell) {
+                    const Vec3 sill = door->Position() + door->Right() * static_cast<float>(2 * cell + 1 - width);
+                    const bool inside = cell >= 0 && cell < width;
+                    ASSERT_EQ(floor.contains(cellAt(sill - door->Forward())), inside);
+                    ASSERT_TRUE(!inside || floor.contains(cellAt(sill + door->Forward())));
+                }
+            }
+        }
+        EXPECT_GE(doors, 4);
+
+        std::set<std::pair<int, int>> rim;
+        for (const auto& [x, z] : floor) {
+            for (int offset = 0; offset < 25; ++offset) {
+                rim.emplace(x + offset % 5 - 2, z + offset / 5 - 2);
+            }
+        }
+        std::erase_if(rim, [&floor](const auto& cell) { return floor.contains(cell); });
+        EXPECT_TRUE(std::ranges::equal(cellsOf("Rock"), rim));
+    }
+}
+
 TEST_F(LayoutTest, ASpacedFloorTileLeavesNoHoles)
 {
     BuildFloor(2);

@@ -122,6 +122,42 @@ TEST_F(PainterTest, ShowsATextureUprightAndAWorldCanvasThroughItsCamera)
     EXPECT_THAT(picture.At({40, 50}), IsColor("#000"));
 }
 
+TEST_F(PainterTest, ARawImageKeepsItsAspectIsCutRoundAndShowsACamerasPicture)
+{
+    Pixels wide({2, 1});
+    std::ranges::fill(wide.bytes, 255);
+    const auto texture = std::make_shared<Texture>(wide);
+    // What shows: the corner, the middle of the top edge, the centre.
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "###"}, {"round: true", ".##"}, {"keepAspect: true", "..#"}};
+    for (const auto& [fields, expected] : cases) {
+        Show("RawImage: {" + fields + "}").Get<RawImage>().SetTexture(texture);
+        const Pixels picture = Picture();
+        std::string points;
+        for (const PixelPoint& point : {PixelPoint(5, 5), {50, 5}, {50, 50}}) {
+            points += picture.At(point).r > 0.5F ? '#' : '.';
+        }
+        EXPECT_EQ(points, expected) << fields;
+    }
+
+    Show(R"(RawImage: {camera: Eye}, children: {Eye: {Camera: {textureSize: 16, background: "#0f0"}}})");
+    EXPECT_THAT(Picture().At({50, 50}), IsColor("#0f0"));
+}
+
+TEST_F(PainterTest, ACameraCanvasFillsTheViewAndANearerModelStandsBeforeIt)
+{
+    Build("{Camera: {main: true, fieldOfView: 90}, position: [3, 2, 1], rotation: [20, 70, 0], children: {"
+          R"(Near: {position: [-2, 0, 5], MeshRenderer: {shapes: [{box: 1, color: "#f00", glow: 1}]}},)"
+          R"(Far: {position: [8, 0, 20], MeshRenderer: {shapes: [{box: 4, color: "#f00", glow: 1}]}}}})");
+    Build(R"({Canvas: {mode: Camera, reference: 100, distance: 10}, Image: {color: "#00f"}})");
+
+    const Pixels picture = Picture();
+    EXPECT_THAT(picture.At({1, 1}), IsColor("#00f"));
+    EXPECT_THAT(picture.At({98, 98}), IsColor("#00f"));
+    EXPECT_THAT(picture.At({70, 50}), IsColor("#00f"));
+    EXPECT_GT(picture.At({30, 50}).r, 0.5F);
+}
+
 /// With TORVANEL_SHOTS set to a folder, this leaves its pictures there to be looked at.
 TEST_F(PainterTest, TheKitsShowcaseFitsItsTexts)
 {

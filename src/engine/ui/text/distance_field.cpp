@@ -71,7 +71,7 @@ GlyphCoverage ToDistanceField(const GlyphCoverage& glyph)
     toInk.Spread();
     toPaper.Spread();
 
-    field.pixels.resize(static_cast<std::size_t>(field.width * field.height));
+    field.pixels.resize(static_cast<std::size_t>(field.width) * field.height);
     for (int i = 0; i < field.width * field.height; ++i) {
         const float level = 0.5F + (toPaper.At(i) - toInk.At(i)) / (2 * kFieldReach);
         field.pixels[i] = static_cast<std::uint8_t>(std::lround(255 * Clamp01(level)));

@@ -16,7 +16,7 @@ struct Lighting {
     float vignette = 0.35F; ///< How far the picture's corners sink into the fog's colour, with or without fog.
 };
 
-/// Sets the lighting while it is the one enabled last: a level's holds over the town's until the level is unloaded.
+/// Sets the lighting while it is the one enabled last: an added scene's holds over the main one's until it is unloaded.
 class Atmosphere : public Component, public Lighting {
 public:
     static void Describe(Type<Atmosphere>& type);

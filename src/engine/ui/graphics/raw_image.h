@@ -9,7 +9,7 @@ namespace engine {
 class Camera;
 class Texture;
 
-/// Shows a texture that changes, such as a video's or that of the minimap's camera; nothing while it has none.
+/// Shows a texture that changes, such as a video's or a camera's; nothing while it has none.
 class RawImage final : public Graphic {
 public:
     static void Describe(Type<RawImage>& type);

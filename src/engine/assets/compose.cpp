@@ -97,7 +97,7 @@ void RejectLeftoverRemovals(const Value& value)
 
 class Composer {
 public:
-    /// Uses up the `arguments` that the file declares as parameters.
+    /// Uses up the `arguments` that the file, or else a file that it extends, declares as parameters.
     Value ComposeFile(const Value& path, Value& arguments)
     {
         const Value* written = Content::Document(path.AsText());
@@ -116,13 +116,19 @@ public:
         }
         Substitute(document, parameters);
         m_chain.push_back(path.text);
-        Expand(document);
+        Expand(document, arguments);
         m_chain.pop_back();
         return document;
     }
 
 private:
     void Expand(Value& value)
+    {
+        Value noArguments;
+        Expand(value, noArguments);
+    }
+
+    void Expand(Value& value, Value& passedOn)
     {
         if (value.tag == "!include") {
             Value noArguments;
@@ -136,19 +142,25 @@ private:
             Expand(entry.value);
         }
         if (const std::optional<Value> bases = value.Take("extends")) {
-            Inherit(value, bases->kind == Kind::List ? bases->items : std::vector{*bases});
+            Inherit(value, bases->kind == Kind::List ? bases->items : std::vector{*bases}, passedOn);
         }
     }
 
-    void Inherit(Value& value, const std::vector<Value>& basePaths)
+    void Inherit(Value& value, const std::vector<Value>& basePaths, Value& passedOn)
     {
-        Value arguments = value.Take("with").value_or(Value());
+        Value arguments{.kind = Kind::Map, .entries = value.Take("with").value_or(Value()).AsMap()};
+        for (const Value::Entry& argument : passedOn.AsMap()) {
+            arguments.Take(argument.key);
+            arguments.entries.push_back(argument);
+        }
         Value merged{.kind = Kind::Map, .file = value.file, .line = value.line};
         for (const Value& path : basePaths) {
             Value base = ComposeFile(path, arguments);
             base.Take("name");
             Merge(merged, std::move(base));
         }
+        // Those that nobody took go back to whoever gave them.
+        std::erase_if(passedOn.entries, [&](const Value::Entry& argument) { return !arguments.Take(argument.key); });
         for (const Value::Entry& unused : arguments.AsMap()) {
             unused.Fail(fmt::format("what this extends has no parameter \"{}\"", unused.key));
         }

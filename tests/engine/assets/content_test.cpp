@@ -63,6 +63,17 @@ ENGINE_REGISTER(Lamp);
 
 using ContentFiles = tests::WorldTest;
 
+TEST_F(ContentFiles, ParametersThatAFileDoesNotDeclareGoOnToItsBases)
+{
+    Content::AddFile("post.yaml", "{params: {level: 1, glow: ~}, Lamp: {level: $level, glow: $glow}}");
+    Content::AddFile("bright_post.yaml", "{extends: post, with: {level: 2, glow: bright}}");
+
+    const Lamp& lamp = Build("{extends: bright_post, with: {level: 7}}").Get<Lamp>();
+    EXPECT_EQ(lamp.level, 7);
+    EXPECT_EQ(lamp.glow, Lamp::Glow::bright);
+    EXPECT_THAT(LoadErrorOf("{extends: bright_post, with: {height: 7}}"), testing::HasSubstr("no parameter \"height\""));
+}
+
 TEST_F(ContentFiles, ExtendsMergesOverridesAndFillsParameters)
 {
     Content::AddFile("post.yaml", R"(

@@ -71,7 +71,8 @@ TEST_F(ContentFiles, ParametersThatAFileDoesNotDeclareGoOnToItsBases)
     const Lamp& lamp = Build("{extends: bright_post, with: {level: 7}}").Get<Lamp>();
     EXPECT_EQ(lamp.level, 7);
     EXPECT_EQ(lamp.glow, Lamp::Glow::bright);
-    EXPECT_THAT(LoadErrorOf("{extends: bright_post, with: {height: 7}}"), testing::HasSubstr("no parameter \"height\""));
+    EXPECT_THAT(LoadErrorOf("{extends: bright_post, with: {height: 7}}"),
+                testing::HasSubstr("no parameter \"height\""));
 }
 
 TEST_F(ContentFiles, ExtendsMergesOverridesAndFillsParameters)

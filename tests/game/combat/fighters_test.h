@@ -16,13 +16,15 @@ protected:
     static constexpr int kPlainEnemy = 900;
     static constexpr int kShieldedEnemy = 901;
 
-    FightersTest()
-    {
-        engine::Content::AddFile("StaticData/CharacterData.json", R"([
+    static constexpr char kCharacters[] = R"([
             {"ID": 1, "HP": 200, "Attack": 10, "MovementSpeed": 150},
             {"ID": 100, "Camp": 1},
             {"ID": 900, "HP": 100, "Attack": 20, "Defense": 10, "Camp": 1},
-            {"ID": 901, "HP": 100, "Shield": "30%", "Camp": 1}])");
+            {"ID": 901, "HP": 100, "Shield": "30%", "Camp": 1}])";
+
+    explicit FightersTest(const char* characters = kCharacters)
+    {
+        engine::Content::AddFile("StaticData/CharacterData.json", characters);
         ProjectVQ::Data::LoadStaticTables();
         Await(Record().CreateNewSave());
         Await(Record().ReloadAll());

@@ -1,0 +1,142 @@
+#include "engine/base/random.h"
+#include "tests/game/combat/ai/enemies_test.h"
+
+namespace {
+
+using namespace engine;
+using TreeTasksTest = tests::EnemiesTest;
+
+constexpr char kMoves[] = "A: {clip: {length: 0.2}, next: Default}, B: {clip: {length: 0.2}, next: Default}";
+
+TEST(FlagSet, ResetKeepsOnlyFrozen)
+{
+    AIVariableBool flags{.isFear = true, .isFrozen = true, .isMouseUp = false};
+    flags.ResetAll();
+    EXPECT_TRUE(flags.isFrozen);
+    EXPECT_TRUE(flags.isMouseUp);
+    EXPECT_FALSE(flags.isFear);
+}
+
+TEST_F(TreeTasksTest, ConditionsJudgeDistanceSightAndHealth)
+{
+    struct Case {
+        const char* task;
+        Vec3 position;
+        bool holds;
+    };
+    const Vec3 behindWall(0, 0, 7);
+    const Case cases[] = {
+        {"CompareDistance: {distanceType: withinMinAndMax}", {5, 0, 0}, false},
+        {"CompareDistance: {distanceType: withinMinAndMax}", {6, 0, 0}, true},
+        {"CompareDistance: {distanceType: greaterThanMax}", behindWall, false},
+        {"CompareDistance: {distanceType: greaterThanMax, compareWithAgentPath: true}", behindWall, true},
+        {"TargetInsight", {0, 0, -11}, true},
+        {"TargetInsight", {0, 0, -13}, false},
+        {"TargetInsight: 100", behindWall, false},
+        {"CompareHealth: 1", {3, 0, 0}, false},
+        {"CompareHealth: 1.01", {3, 0, 0}, true},
+        {"AIBoolCompare: {thisCase: isTrue}", {3, 0, 0}, false},
+        {"AISetBool: [{thisCase: isTrue}], AIBoolCompare: {thisCase: isTrue}", {3, 0, 0}, true},
+        {"CompareDistanceEnemies: {compareByHeroPosition: true, minDistance: 2}", {3, 0, 0}, false},
+        {"CompareDistanceEnemies: {minDistance: 2}", {3, 0, 0}, true},
+        {"PlayAnimations: []", {3, 0, 0}, false},
+    };
+    for (const Case& one : cases) {
+        const Enemy& enemy = Running(one.task, one.position);
+        RunFrames();
+        EXPECT_EQ(Succeeded(enemy), one.holds) << one.task;
+        EXPECT_EQ(Failed(enemy), !one.holds) << one.task;
+        enemy.GetNode().DestroyNow();
+    }
+}
+
+TEST_F(TreeTasksTest, ACooldownHoldsOnceInItsTime)
+{
+    const Enemy& enemy = Running("Repeat: [ActionCooldown: 1, SetVariable: {name: Failed, add: 1}]", {3, 0, 0});
+    RunSeconds(1.5F);
+    const double before = enemy.behaviorTree->GetNumber("Failed");
+    RunSeconds(3.1F);
+    EXPECT_EQ(enemy.behaviorTree->GetNumber("Failed") - before, 3);
+}
+
+TEST_F(TreeTasksTest, AHealerChoosesAmongTheFallenOfOneRow)
+{
+    Enemy& fallen = Running("WaitForever", {3, 0, 0});
+    Stat(fallen, Const::HP).Set(0);
+    const Enemy& healer = Running("CompareID: {compareID: 101, setActionCharacter: true}", {-3, 0, 0});
+    const Enemy& stranger = Running("CompareID: {compareID: 102, setActionCharacter: true}", {0, 0, -3});
+    RunFrames();
+    EXPECT_TRUE(Succeeded(healer));
+    EXPECT_EQ(healer.actionCharacter.Get(), &fallen);
+    EXPECT_TRUE(Failed(stranger));
+}
+
+TEST_F(TreeTasksTest, AChaseGoesRoundWallsOrGivesUp)
+{
+    const Enemy& dogged = Running("ChaseTarget: {stoppingDistance: 2, giveUpTime: 0, bonusSpeed: 1.5}", {1, 0, 7});
+    const Enemy& lazy = Running("ChaseTarget: {stoppingDistance: 2, giveUpTime: 1}", {-1, 0, 7});
+    ASSERT_TRUE(RunUntil([&] { return Succeeded(dogged); }));
+    EXPECT_LT(DistanceToHero(dogged), 2);
+    EXPECT_FLOAT_EQ(dogged.agent->Speed(), 6);
+    EXPECT_TRUE(Failed(lazy));
+    EXPECT_FALSE(lazy.agent->HasPath());
+}
+
+TEST_F(TreeTasksTest, FleeingRunsFromTheHeroAndGivesTheSpeedBack)
+{
+    constexpr char kFlee[] = "Flee: {fleeMinDistance: 4, fleeDistance: 4}";
+    const Enemy& near = Running(kFlee, {2, 0, 0});
+    const Enemy& withoutTarget = Running(kFlee, {-15, 0, 0});
+    const Enemy& offTheMesh = Running(kFlee, {-2, 0, 0});
+    offTheMesh.agent->SetEnabled(false);
+    for (const Enemy* enemy : {&near, &withoutTarget, &offTheMesh}) {
+        enemy->agent->SetSpeed(3);
+    }
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(near.agent->Speed(), 10);
+    EXPECT_TRUE(Failed(withoutTarget));
+    EXPECT_TRUE(Failed(offTheMesh));
+
+    ASSERT_TRUE(RunUntil([&] { return Succeeded(near); }));
+    EXPECT_NEAR(DistanceToHero(near), 6, 0.2);
+    for (const Enemy* enemy : {&near, &withoutTarget, &offTheMesh}) {
+        EXPECT_EQ(enemy->agent->Speed(), 3);
+    }
+}
+
+TEST_F(TreeTasksTest, WanderersStayNearHomeAndPetsBehindTheHero)
+{
+    const Vec3 home(-10, 0, -10);
+    const Enemy& wanderer = Running("Wander", home);
+    const Enemy& pet = Running("FollowHero: 0.3", {6, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return Succeeded(wanderer) && Succeeded(pet); }));
+    EXPECT_THAT(Distance(wanderer.Position(), home), testing::AllOf(testing::Gt(0.8F), testing::Lt(5.1F)));
+    EXPECT_THAT(pet.Position(), tests::IsNear(Vec3(0, 0, -1.5F), 0.35F));
+}
+
+TEST_F(TreeTasksTest, AnimationsAreDrawnByWeight)
+{
+    for (const auto& [roll, state] : {std::pair{0, "A"}, {1, "B"}, {2, "B"}}) {
+        const Enemy& enemy = Running("PlayAnimations: [A, {name: B, weight: 2}]", {3, 0, 0}, kMoves);
+        Random().ScriptInts({roll});
+        RunFrames();
+        EXPECT_TRUE(enemy.animator->IsInState(state)) << roll;
+        EXPECT_FALSE(Succeeded(enemy));
+        RunSeconds(0.4F);
+        EXPECT_TRUE(Succeeded(enemy));
+    }
+}
+
+TEST_F(TreeTasksTest, AStaggeredAnimationIsWaitedForAgainNextTime)
+{
+    // The trigger leads nowhere, so the second try can only end by mistaking the first one's start for its own.
+    const Enemy& enemy = Running(
+        "Repeat: [PlayAnimations: [{name: Go, playType: playByTrigger}], SetVariable: Succeeded]", {3, 0, 0}, kMoves);
+    for (const char* state : {"Default", "A", "Hit", "Default"}) {
+        enemy.animator->Play(state);
+        RunFrames(2);
+    }
+    EXPECT_FALSE(Succeeded(enemy));
+}
+
+} // namespace

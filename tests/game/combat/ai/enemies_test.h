@@ -23,7 +23,8 @@ protected:
             {"ID": 103, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200}])")
     {
         m_hero->EnableAttack(false);
-        Build("{extends: ui/kit/screen, UIMainCanvas: {cloneUIRoot: .}}");
+        const engine::Node& canvas = Build("{extends: ui/kit/screen, UIMainCanvas: {cloneUIRoot: .}}");
+        GameManager::Instance().Initial(canvas.Get<Pellorin::GameCore::UI::UIRoot>());
     }
 
     /// Idle, as a level places it.

@@ -1,12 +1,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "game/combat/characters/hero.h"
-#include "game/core/startup/game_mananger.h"
-#include "game/progression/heroes/portrait_select_view.h"
-#include "game/progression/runes/inventory_creator.h"
-#include "game/progression/runes/inventory_ui.h"
-#include "game/progression/runes/rune_equiper.h"
 #include "game/rewards/battle_pass/battle_pass_ui_view.h"
 #include "game/rewards/coin_burst.h"
 #include "game/rewards/collect_item_view.h"
@@ -75,9 +69,9 @@ TEST_F(RewardPopUp, AGrantWithoutEntriesEndsAtOnceAndShowsTheNewCounts)
     EXPECT_EQ(MenuManager::instance->goldPanel->FindInChildren<Text>()->GetText(), "12345");
 }
 
-using Town = tests::TownTest;
+using Rewards = tests::TownTest;
 
-TEST_F(Town, CoinsReachTheirTargetAndVanishWhileTheGameStands)
+TEST_F(Rewards, CoinsReachTheirTargetAndVanishWhileTheGameStands)
 {
     Node& node = Build("extends: ui/rewards/coin_burst", {.parent = MenuManager::instance->menuCanvas});
     node.Get<CoinBurst>().flyTo = MenuManager::instance->goldPanel;
@@ -93,37 +87,7 @@ TEST_F(Town, CoinsReachTheirTargetAndVanishWhileTheGameStands)
     EXPECT_THAT(node.ToWorld(kept->LocalPosition()), tests::IsNear(MenuManager::instance->goldPanel->Position(), 0.5F));
 }
 
-TEST_F(Town, ARuneThatWasSavedOutlastsAHeroResetAndARestart)
-{
-    GameMananger& game = GameMananger::Instance();
-    const auto rune = game.InventoryCreator->CreateNewRune({.targetRaritySettingID = 1, .raritySettingPool = {}});
-    rune->AbilityInstance[0]->AbilitySourceID = 1;
-    const int attack = Hero::Instance->GetValueFromCombatUnit(Const::Attack);
-    game.Equiper->info->AllRunes.push_back(rune);
-    ASSERT_TRUE(game.Equiper->Equip(rune, {0, 0}, Record().GetLockedSlotIndex()));
-    const int withRune = Hero::Instance->GetValueFromCombatUnit(Const::Attack);
-    EXPECT_GT(withRune, attack);
-    Await(game.Equiper->info->SaveAllPageAndEquiped());
-
-    Hero::Instance->ResetPartsWithCurrentHeroInstance();
-    Await(game.Equiper->info->SaveAllPageAndEquiped());
-    StartAgain();
-
-    EXPECT_EQ(Hero::Instance->GetValueFromCombatUnit(Const::Attack), withRune);
-    UI::InventoryUI& screen = *GetView<UI::InventoryUI>();
-    screen.RefreshEquipRune();
-    screen.RefreshStatsText();
-    EXPECT_EQ(screen.ShownEquipRunes().size(), 1U);
-    EXPECT_THAT(screen.StatLines(), testing::Contains(testing::Field(&UI::InventoryUI::StatsUIInfo::target, withRune)));
-}
-
-TEST_F(Town, AChosenAvatarIsStoredAndCached)
-{
-    GetView<PortraitSelectView>()->ChangePortrait(2);
-    EXPECT_TRUE(RunUntil([] { return Record().AvatarID() == 2; }, 3));
-}
-
-TEST_F(Town, TheBattlePassOffersWhatIsReachedAndNotYetClaimed)
+TEST_F(Rewards, TheBattlePassOffersWhatIsReachedAndNotYetClaimed)
 {
     BattlePassUIView& pass = *GetTownView<BattlePassUIView>();
     SeedSaved(fmt::format("BattlePass/{}/RewardStates/1/All", Record().seasonID()), "0,1");

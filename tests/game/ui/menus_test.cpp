@@ -216,8 +216,10 @@ TEST_F(Menus, ASeasonThatEndedDuringAWinIsShownOnceHoweverTheRunIsLeft)
 
 TEST_F(Menus, JoiningASeasonWipesWhatIsSeasonalAndKeepsTheRest)
 {
-    const Json::Object wiped{{"HeroSkillData/1/Level", 3},   {"HeroLevelData/1/LevelStatsDatas/1/Level", 2},
-                             {"OwingRune/r/InPageIndex", 0}, {"OwingRune/r/RaritySettingID", 1},
+    const Json::Object wiped{{"HeroSkillData/1/Level", 3},
+                             {"HeroLevelData/1/LevelStatsDatas/1/Level", 2},
+                             {"OwingRune/r/InPageIndex", 0},
+                             {"OwingRune/r/RaritySettingID", 1},
                              {"OwingRune/r/InPageCoordinateString", R"({"X":0,"Y":0})"}};
     const Json::Object kept{{"Gold", 70}, {"Gem", 5}, {"HighestDungeonTimes", 9}, {"Shop/Special/All", "pack"}};
     const Json::Object progress{{"HeroLevelData/1/Level", 6}, {"Shop/Special/SeasonReset", "pass"}, {"ZoneTimes", 9}};

@@ -25,15 +25,6 @@ void Collect(Node& node, Search search, const std::function<bool(const Node&)>& 
     }
 }
 
-Nodes FindNodes(Search search, const std::function<bool(const Node&)>& fits)
-{
-    Nodes found;
-    for (const Ref<Node>& top : Scenes::TopNodes()) {
-        Collect(*top, search, fits, found);
-    }
-    return found;
-}
-
 bool IsBelowAny(const Node& node, const Nodes& ancestors)
 {
     return std::ranges::any_of(ancestors,
@@ -107,9 +98,13 @@ void Read(Selector& out, const Word& word)
     out = Selector(word.text);
 }
 
-Nodes FindActiveNodes(const std::function<bool(const Node&)>& fits)
+Nodes FindNodes(Search search, const std::function<bool(const Node&)>& fits)
 {
-    return FindNodes(Search::Active, fits);
+    Nodes found;
+    for (const Ref<Node>& top : Scenes::TopNodes()) {
+        Collect(*top, search, fits, found);
+    }
+    return found;
 }
 
 } // namespace playtest

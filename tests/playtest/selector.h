@@ -40,6 +40,7 @@ private:
 void Read(Selector& out, const Word& word);
 
 /// Every node of every scene that fits, depth first.
-std::vector<engine::Ref<engine::Node>> FindActiveNodes(const std::function<bool(const engine::Node&)>& fits);
+std::vector<engine::Ref<engine::Node>> FindNodes(engine::Search search,
+                                                 const std::function<bool(const engine::Node&)>& fits);
 
 } // namespace playtest

@@ -94,7 +94,7 @@ std::string ExplainUnreachable(const Node& node)
 std::string DescribeVisible()
 {
     std::string lines;
-    for (const Ref<Node>& node : FindActiveNodes(IsWorthListing)) {
+    for (const Ref<Node>& node : FindNodes(Search::Active, IsWorthListing)) {
         lines += DescribeNode(*node);
     }
     return lines.empty() ? "  nothing\n" : lines;

@@ -89,11 +89,22 @@ bool IsLivingEnemy(const Node& node)
     return !body || body->IsEnabled();
 }
 
+/// Those far from the hero are switched off, and a player would go and find them.
+Nodes LivingEnemies()
+{
+    return FindNodes(Search::All, IsLivingEnemy);
+}
+
+Verdict EveryEnemyHasFallen(Playtest& /*test*/)
+{
+    const std::size_t left = LivingEnemies().size();
+    return {left == 0, fmt::format("{} enemies are left", left)};
+}
+
 /// The hero attacks by itself whenever the stick is at rest.
 void FightFrom(Playtest& test, float distance, const Condition& condition)
 {
-    Pursue(test, {[] { return FindActiveNodes(IsLivingEnemy); }, distance, kSecondsForFight},
-           [&] { return condition.check(test); });
+    Pursue(test, {LivingEnemies, distance, kSecondsForFight}, [&] { return condition.check(test); });
 }
 
 void Fight(Playtest& test, const Condition& condition)
@@ -116,6 +127,7 @@ Vocabulary HeroVocabulary()
         .conditions =
             {
                 {"hero is at most METRES m from OBJECT", HeroIsNear},
+                {"every enemy has fallen", EveryEnemyHasFallen},
             },
     };
 }

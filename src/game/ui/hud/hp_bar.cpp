@@ -84,7 +84,7 @@ void HPBar::OnHPValueChanged(int cur) const
         return;
     }
     if (m_hpText) {
-        m_hpText->SetText(std::to_string(cur));
+        m_hpText->SetText(std::to_string(std::max(cur, 0)));
     }
     const float before = m_hpImage->FillAmount();
     Fill(m_hpImage, cur, Const::MaxHP);

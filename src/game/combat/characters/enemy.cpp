@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/behavior/behavior_tree.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -402,7 +403,8 @@ void Enemy::DeathFlying(float minFlyDistance, float maxFlyDistance)
     }
     if (RollPercent() < 50) {
         const Vec3 end = Position() - GetNode().Forward() * Random().Float(minFlyDistance, maxFlyDistance);
-        Tween::Move(GetNode(), end, Random().Float(0.5F, 1));
+        // A wall stops it, or it would lie in the void beyond.
+        Tween::Move(GetNode(), Navigation::Raycast(Position(), end).value_or(end), Random().Float(0.5F, 1));
     }
 }
 

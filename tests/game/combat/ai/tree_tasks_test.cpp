@@ -1,4 +1,5 @@
 #include "engine/base/random.h"
+#include "game/combat/effects/steps/combat_steps.h"
 #include "tests/game/combat/ai/enemies_test.h"
 
 namespace {
@@ -112,6 +113,20 @@ TEST_F(TreeTasksTest, WanderersStayNearHomeAndPetsBehindTheHero)
     ASSERT_TRUE(RunUntil([&] { return Succeeded(wanderer) && Succeeded(pet); }));
     EXPECT_THAT(Distance(wanderer.Position(), home), testing::AllOf(testing::Gt(0.8F), testing::Lt(5.1F)));
     EXPECT_THAT(pet.Position(), tests::IsNear(Vec3(0, 0, -1.5F), 0.35F));
+}
+
+TEST_F(TreeTasksTest, AZoneListsTheEnemiesThatWalkThroughIt)
+{
+    const Node& zone = Build(R"(
+        SphereCollider: {radius: 1, center: [6, 0, 0], isTrigger: true}
+        ESpawnBullet: {firePointsOnly: true}
+        AddSpawnPointOnTriggerEnter: {ESpawnBullet: .})");
+    const auto& firePoints = zone.Get<ProjectVQ::ESpawnBullet>().firePoints;
+    const Enemy& enemy = Running("ChaseTarget: {stoppingDistance: 2}", {10, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return firePoints.size() == 1; }));
+    EXPECT_TRUE(enemy.targetRing->IsActive());
+    ASSERT_TRUE(RunUntil([&] { return Succeeded(enemy); }));
+    EXPECT_TRUE(firePoints.empty());
 }
 
 TEST_F(TreeTasksTest, AnimationsAreDrawnByWeight)

@@ -64,16 +64,17 @@ public:
     /// One projectile at a point, paid for by no stat.
     void SpawnBulletWithVector3(const engine::Vec3& position);
 
+    std::vector<engine::Ref<engine::Node>> firePoints;
+
 private:
     engine::Ref<Character> FindOwner() const override;
     void SpawnAt(engine::Node& firePoint);
 
     bool firePointsOnly = false;
     engine::Ref<Bullet::BulletBase> bulletOwner; ///< For a projectile that shoots: it shoots for that one's owner.
-    std::vector<engine::Ref<engine::Node>> firePoints;
-    bool followCharacter = false;  ///< The projectile stays a child of the step.
-    std::string spawnByStatsCount; ///< It shoots only while the owner has some of this stat.
-    bool minusWhenSpawn = false;   ///< And each shot uses one up.
+    bool followCharacter = false;                ///< The projectile stays a child of the step.
+    std::string spawnByStatsCount;               ///< It shoots only while the owner has some of this stat.
+    bool minusWhenSpawn = false;                 ///< And each shot uses one up.
 };
 
 /// Shoots a fan.

@@ -1,5 +1,7 @@
 // Steps that walk and fight with the hero.
 
+#include "game/combat/characters/hero.h"
+
 #include "engine/physics/collider.h"
 #include "tests/playtest/pilot.h"
 #include "tests/playtest/playtest.h"
@@ -112,6 +114,11 @@ void Fight(Playtest& test, const Condition& condition)
     FightFrom(test, kMeleeDistance, condition);
 }
 
+void GiveHero(Playtest& /*test*/, int amount, const std::string& stat)
+{
+    ProjectVQ::Hero::Instance->combatUnit->Base(stat).Add(amount);
+}
+
 } // namespace
 
 Vocabulary HeroVocabulary()
@@ -123,6 +130,7 @@ Vocabulary HeroVocabulary()
                 {"steer toward OBJECT until CONDITION", SteerUntil},
                 {"fight until CONDITION", Fight},
                 {"fight from METRES m until CONDITION", FightFrom},
+                {"give the hero N more TEXT", GiveHero},
             },
         .conditions =
             {

@@ -121,16 +121,39 @@ TEST_F(Menus, InADungeonTheBackKeyAndALossOfFocusPause)
     EXPECT_FALSE(Shows("PauseView"));
     EXPECT_EQ(Time::Scale(), 1);
 
-    Menu().SetGameOverView(true);
-    PressBack();
-    EXPECT_FALSE(Shows("PauseView"));
-    Menu().SetGameOverView(false);
-
     Menu().SetLevelUpView(true);
     Runtime::Current().SetFocused(false);
     EXPECT_FALSE(Shows("LevelUpView"));
     EXPECT_TRUE(Shows("PauseView"));
     EXPECT_EQ(Time::Scale(), kModalTimeScale);
+}
+
+TEST_F(Menus, ADeathBlocksTheBackKeyAndLeadsToTownWithoutResults)
+{
+    Play(Level(0));
+    ProjectVQ::Hero::Instance->OnDied();
+    ASSERT_TRUE(RunUntil([] { return Shows("GameOverView"); }));
+    PressBack();
+    EXPECT_FALSE(Shows("PauseView"));
+
+    Scenes::FindNode("GameOverView")->FindDescendant("Close")->Get<Button>().Click();
+    WaitForTown();
+    EXPECT_FALSE(Shows("GameOverView"));
+    EXPECT_FALSE(Shows("Results"));
+    EXPECT_FALSE(Menu().isBlockBack);
+}
+
+TEST_F(Menus, AWatchedAdMultipliesTheRunsGoldOnce)
+{
+    DungeonManager::instance->dungeonFormation.goldGet = 20;
+    Random().ScriptFloats({0, 100});
+    Await(GetView<LevelWinChestMenu>()->OpenLevelWinChestMenu());
+    EXPECT_FALSE(Shows("Prize")) << "no chest was earned";
+
+    Services().Ads().Script(services::AdOutcome::Watched);
+    Scenes::FindNode("Times5Gold")->Get<Button>().Click();
+    EXPECT_TRUE(RunUntil([] { return Record().Gold() == 100; }));
+    EXPECT_FALSE(Shows("Times5Gold"));
 }
 
 TEST_F(Menus, TheLevelSelectWaitsForTheTownsViews)

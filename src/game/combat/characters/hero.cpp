@@ -29,7 +29,7 @@
 #include "game/progression/runes/rune_equiper.h"
 #include "game/ui/hud/hp_bar.h"
 #include "game/ui/hud/skill_button_view_manager.h"
-#include "game/ui/results/game_over_view.h"
+#include "game/ui/menu_manager.h"
 #include "game/ui/settings/audio_manager.h"
 #include "game/ui/toasts/hint_view.h"
 #include "game/ui/tutorial/tutorial_manager.h"
@@ -585,7 +585,12 @@ void Hero::OnDied()
         mainHandSkillButtonView->SkillButtonUp();
     }
     PlayDeath();
-    TimerManager::Schedule(kGameOverDelay, [] { GetView<GameOverView>()->GetNode().SetActive(true); });
+    TimerManager::Schedule(kGameOverDelay, [] {
+        // The player may have left through the pause view meanwhile.
+        if (*DungeonManager::IsInDungeon) {
+            MenuManager::instance->SetGameOverView(true);
+        }
+    });
     StopEveryEnemy();
     characterBool->ResetAll();
     characterBool->hadDied = true;

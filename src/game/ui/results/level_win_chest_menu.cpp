@@ -1,5 +1,6 @@
 #include "game/ui/results/level_win_chest_menu.h"
 
+#include "engine/base/text.h"
 #include "engine/locale/locale.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
@@ -75,8 +76,9 @@ Task<> LevelWinChestMenu::OpenLevelWinChestMenu()
     DungeonManager& dungeon = *DungeonManager::instance;
     ShowStatistics(dungeon.dungeonFormation);
     OfferGold(dungeon.dungeonFormation.goldGet);
-    ZoneTitle->SetText(
-        fmt::format("{} {}", Locale::Translate("Common_Zone"), Ranking::FloorText(dungeon.doneDungeonTimes - 1)));
+    // The term ends in a blank for the town's sign, which adds none.
+    const std::string zone = Locale::Translate("Common_Zone");
+    ZoneTitle->SetText(fmt::format("{} {}", Trim(zone), Ranking::FloorText(dungeon.doneDungeonTimes - 1)));
     rankText->SetText(Ranking::PlayersRankLine());
     ShowChest();
     dungeon.dungeonFormation.Init();

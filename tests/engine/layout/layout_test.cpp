@@ -163,6 +163,14 @@ TEST_F(LayoutTest, AgentThatBumpsIntoWallsStillWalksToTheExit)
     }
 }
 
+TEST_F(LayoutTest, AMeshBakedAtOnceKnowsNothingOfTheFloorBefore)
+{
+    BuildFloor(4);
+    Generator().DestroyLayout();
+    m_root->Get<NavSurface>().Build();
+    EXPECT_TRUE(Navigation::FindPath({}, {0, 0, 1}).corners.empty());
+}
+
 TEST_F(LayoutTest, SeedAloneDecidesTheFloor)
 {
     AddTheme("{clutter: [{prop: !template Torch, chance: 0.3}]}");
@@ -286,6 +294,7 @@ TEST_F(LayoutTest, MistakesInFlowsAndThemesAreNamed)
     const std::pair<std::string, std::string> cases[] = {
         {"LayoutGrid: {flow: {LayoutFlow: {mainRooms: 1}}}", "mainRooms must be at least 2"},
         {"LayoutGrid: {flow: {LayoutFlow: {roomSize: [9, 6]}}}", "runs upward"},
+        {"LayoutGrid: {flow: {LayoutFlow: {branches: 100000}}}", "within 0 to 50"},
         {"LayoutGrid: {flow: {LayoutFlow: {corridorWidth: 7}}}", "roomSize must be at least 7"},
         {"LayoutGenerator: {themes: [{LayoutTheme: {walls: [{weight: 2}]}}]}", "needs a prop"},
     };

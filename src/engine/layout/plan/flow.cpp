@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 
 constexpr int kSmallestRoom = 5;
+/// Of any count or size; far above it, planning would not end.
+constexpr int kMost = 50;
 
 void RequireAtLeast(std::string_view field, int value, int least)
 {
@@ -25,8 +27,8 @@ void ReadValue(CountRange& out, const Value& value)
     } else {
         value.Fail("expected a number or [low, high]");
     }
-    if (out.low < 0 || out.high < out.low) {
-        value.Fail("a range runs upward from 0 or more");
+    if (out.low < 0 || out.high < out.low || out.high > kMost) {
+        value.Fail(fmt::format("a range runs upward, within 0 to {}", kMost));
     }
 }
 

@@ -190,7 +190,8 @@ void Append(Facets& facets, Facets more)
 /// The same numbers for the same place, so that the facets that share a corner still meet.
 RandomSource RandomAt(const Vec3& point)
 {
-    const glm::ivec3 cell(glm::round(point * 512.0F));
+    const Vec3 place = glm::round(point * 512.0F);
+    const glm::ivec3 cell(Truncate(place.x), Truncate(place.y), Truncate(place.z));
     return RandomSource(std::hash<std::string>()(fmt::format("{} {} {}", cell.x, cell.y, cell.z)));
 }
 

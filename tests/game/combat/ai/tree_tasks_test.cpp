@@ -1,5 +1,7 @@
 #include "engine/base/random.h"
 #include "game/combat/effects/steps/combat_steps.h"
+#include "game/combat/items/weapon.h"
+#include "game/core/data/reward_tables.h"
 #include "tests/game/combat/ai/enemies_test.h"
 
 namespace {
@@ -49,6 +51,32 @@ TEST_F(TreeTasksTest, ConditionsJudgeDistanceSightAndHealth)
         EXPECT_EQ(Failed(enemy), !one.holds) << one.task;
         enemy.GetNode().DestroyNow();
     }
+}
+
+TEST_F(TreeTasksTest, AnItemsTreeWatchesItsHero)
+{
+    ProjectVQ::Data::EquipmentData row;
+    row.SpecialAttackManaCost = 2;
+    m_hero->SetEnabled(false); // Or its mana would grow.
+    const auto successes = [&](std::string_view tasks, int mana) {
+        Stat(*m_hero, Const::Mana).Set(mana);
+        Node& item = Build(fmt::format(R"(
+            Weapon: {{}}
+            BehaviorTree: {{variables: {{Count: 0}}, root: {{Sequence: [{}, SetVariable: {{name: Count, add: 1}}]}}}})",
+                                       tasks));
+        item.Get<Weapon>().hero = m_hero;
+        item.Get<Weapon>().referenceEquipmentData = &row;
+        RunFrames(5);
+        item.SetActive(false);
+        return item.Get<BehaviorTree>().GetNumber("Count");
+    };
+    EXPECT_EQ(successes("CheckMana: isOutOfMana", 10), 5);
+    EXPECT_EQ(successes("CheckMana: isOutOfMana", 11), 0);
+    EXPECT_EQ(successes("CheckMana: activationCost", 200), 5);
+    EXPECT_EQ(successes("SetSpellPoint: {setState: startPoint, setTo: true}, CheckMana: activationCost", 199), 0);
+    EXPECT_EQ(successes("CheckSpellPoint: {checkSpellPoint: spellStartPoint, compareTo: true}", 0), 5);
+    EXPECT_EQ(successes("CompareInputBool: {checkBool: isHeld, compareTo: true}", 0), 0);
+    EXPECT_EQ(successes("CheckAnimatorState: {animState: Default, normalizedTime: 0.05}", 0), 1);
 }
 
 TEST_F(TreeTasksTest, ACooldownHoldsOnceInItsTime)

@@ -8,7 +8,6 @@
 #include "game/ui/toasts/hint_view.h"
 
 using namespace engine;
-using ProjectVQ::Hero;
 
 namespace {
 

@@ -61,6 +61,7 @@ void Tutorial::Describe(Type<Tutorial>& type)
     type.Field("enemyContainer", &Tutorial::enemyContainer);
     type.Field("bossContainer", &Tutorial::bossContainer);
     type.Field("paths", &Tutorial::paths);
+    type.Field("lastBoss", &Tutorial::lastBoss);
     type.Field("pickRuneHint", &Tutorial::pickRuneHint);
     type.Field("pickRunetutorialWall", &Tutorial::pickRunetutorialWall);
 }

@@ -27,6 +27,7 @@ public:
     void OpenExitPoint();
 
     engine::Ref<engine::Node> startPoint;
+    engine::Ref<engine::Node> lastBoss;
     engine::Ref<engine::Node> pickRuneHint;
     engine::Ref<engine::Node> pickRunetutorialWall;
 

@@ -252,6 +252,7 @@ Routine TutorialManager::LeadToChestInTown()
     co_await Until([] { return !MenuManager::instance->IsInDoungeon; });
     ShowSideButtons(false);
     Hide({Town::Current()->portalPos});
+    Show({tutorial_openChest}); // The path alone does not say what to do at its end.
     PathFinder::instance->NewPathFind(At(Town::Current()->treasurePos, 0));
     ProjectVQ::UI::GeneralLoadingScreen::Instance->Hide();
 }
@@ -283,8 +284,11 @@ void TutorialManager::StartEquipCardTutorial()
     }
     ShowSideButtons(false);
     Show({tutorial_EquipCard});
-    scrollRect->SetEnabled(false);
-    targetEquipCard = foundGridParent->ChildCount() > 0 ? Ref<Node>(foundGridParent->Child(0)) : Ref<Node>();
+    if (scrollRect) {
+        scrollRect->SetEnabled(false);
+    }
+    const bool hasCards = foundGridParent && foundGridParent->ChildCount() > 0;
+    targetEquipCard = hasCards ? Ref<Node>(foundGridParent->Child(0)) : Ref<Node>();
     if (targetEquipCard) {
         targetEquipCard->Add<Canvas>().SetSortingOrder(1); // Over the hint, which covers all else.
     }
@@ -300,7 +304,9 @@ void TutorialManager::EndEquipCardTutorial()
     if (targetEquipCard) {
         targetEquipCard->Get<Canvas>().Remove();
     }
-    scrollRect->SetEnabled(true);
+    if (scrollRect) {
+        scrollRect->SetEnabled(true);
+    }
     Preferences().SetInt("EquipmentTutorial", 1);
 }
 

@@ -60,6 +60,7 @@ public:
     /// The lines of every level since the last restart.
     const std::vector<std::string>& LogLines() const { return m_logLines; }
     const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
+    const std::filesystem::path& DataFolder() const { return m_options.game.dataFolder; }
 
     /// The first one starts GL.
     void SaveScreenshot(const std::string& name);

@@ -7,6 +7,7 @@
 #include "tests/playtest/playtest.h"
 
 #include <array>
+#include <fstream>
 
 namespace playtest {
 namespace {
@@ -178,6 +179,18 @@ void SupplyAds(Playtest& /*test*/, Availability availability)
     Local().Ads().SetAvailable(availability == Availability::Available);
 }
 
+/// Counts the events of the game-analytics service in the install's own file of them.
+Verdict WasSentTimes(Playtest& test, const std::string& event, int times)
+{
+    std::ifstream file(test.DataFolder() / "analytics.jsonl");
+    int count = 0;
+    for (std::string line; std::getline(file, line);) {
+        const Json entry = Json::Parse(line);
+        count += entry["service"] == Json("design") && entry["event"] == Json(event) ? 1 : 0;
+    }
+    return {count == times, fmt::format("it was sent {} times", count)};
+}
+
 } // namespace
 
 Vocabulary ServiceVocabulary()
@@ -207,6 +220,7 @@ Vocabulary ServiceVocabulary()
                 {"signed in", IsSignedIn},
                 {"a request waits", IsHeld},
                 {"requests are done", IsIdle},
+                {"event TEXT was sent N times", WasSentTimes},
             },
     };
 }

@@ -24,7 +24,7 @@
 #include "game/dungeon/points/exit_point.h"
 #include "game/ui/level_select/act_data.h"
 #include "game/ui/town/town.h"
-#include "tests/services_support/services_test.h"
+#include "tests/game/town_test.h"
 
 using namespace engine;
 using namespace ProjectVQ;
@@ -34,11 +34,11 @@ using LevelType = LevelSelectData::LevelType;
 
 namespace {
 
-class RunTest : public tests::ServicesTest {
+class RunTest : public tests::GameTest {
 protected:
     void SetUp() override
     {
-        Scenes::Open("Main");
+        OpenPastTutorial();
         ASSERT_TRUE(RunUntil(InTown));
         RunSeconds(1);
     }

@@ -21,7 +21,7 @@
 #include "game/ui/town/town_ui_container.h"
 #include "game/ui/tutorial/tutorial.h"
 #include "services/preferences.h"
-#include "tests/services_support/services_test.h"
+#include "tests/game/town_test.h"
 
 namespace {
 
@@ -33,9 +33,13 @@ using services::RequestFilter;
 using services::RequestKind;
 using services::Service;
 
-class Menus : public tests::ServicesTest {
+class Menus : public tests::GameTest {
 protected:
-    Menus() { StartGame(); }
+    Menus()
+    {
+        OpenPastTutorial();
+        WaitForTown();
+    }
 
     static void StartGame()
     {

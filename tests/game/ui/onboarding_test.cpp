@@ -1,9 +1,21 @@
+#include "engine/base/random.h"
+#include "game/combat/characters/hero.h"
+#include "game/ui/level_select/act_manager.h"
+#include "game/ui/menu_manager.h"
+#include "game/ui/town/town.h"
 #include "game/ui/tutorial/on_boarding_event_sender.h"
+#include "game/ui/tutorial/tutorial.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 #include "services/analytics.h"
+#include "services/preferences.h"
+#include "tests/game/town_test.h"
 #include "tests/services_support/services_test.h"
 
 namespace {
 
+using namespace engine;
+using services::Preferences;
+using testing::Contains;
 using testing::ElementsAre;
 
 class Onboarding : public tests::ServicesTest {};
@@ -18,6 +30,107 @@ TEST_F(Onboarding, AChainSendsOneNameACallAndEachOncePerInstall)
     }
     EXPECT_THAT(AnalyticsEvents("design"), ElementsAre("Onboarding:First", "Onboarding:Second"));
     EXPECT_THAT(AnalyticsEvents("backend"), ElementsAre("Onboarding_First", "Onboarding_Second"));
+}
+
+/// A new guest, in the first lesson.
+class TutorialLevel : public tests::ServicesTest {
+protected:
+    TutorialLevel()
+    {
+        Scenes::Open("Main");
+        EXPECT_TRUE(RunUntil([] { return Tutorial::Current() && !*DungeonManager::m_isRunning; }));
+        RunSeconds(1);
+    }
+};
+
+TEST_F(TutorialLevel, TheSoulTotalCannotBeReachedWithoutTheGuard)
+{
+    // Three grunts of 1 and a guard of 3.
+    std::set<int> totals;
+    for (int draw = 0; draw < 200; ++draw) {
+        totals.insert(Tutorial::Current()->GetBiosMass());
+    }
+    EXPECT_THAT(totals, ElementsAre(4, 5));
+}
+
+TEST_F(TutorialLevel, TheMoveStepHidesTheTownsButtonsAndIsReportedOnce)
+{
+    EXPECT_TRUE(TutorialManager::TutorialCheck());
+    EXPECT_FALSE(Scenes::FindNode("LeaderboardButton"));
+    EXPECT_FALSE(Scenes::FindNode("SkillBar"));
+    EXPECT_TRUE(Scenes::FindNode("MoveHint"));
+
+    services::DesignAnalytics().Enable();
+    Node& hero = ProjectVQ::Hero::Instance->GetNode();
+    for (const float metres : {1.5F, 2.5F, 4.0F}) {
+        hero.SetPosition(Tutorial::Current()->GetStartPoint() + Vec3(0, 0, metres));
+        RunFrames(2);
+        EXPECT_EQ(static_cast<bool>(Scenes::FindNode("MoveHint")), metres < 2) << metres << " m away";
+    }
+    EXPECT_THAT(AnalyticsEvents("design"), ElementsAre("Onboarding:TutorialDragToMoveCompleted"));
+}
+
+/// Where the town's steps begin: the lesson is over and the guided steps run.
+class TownSteps : public tests::TownTest {
+protected:
+    TownSteps()
+    {
+        TutorialManager::ForceResetAllTutorialState();
+        services::DesignAnalytics().Enable();
+    }
+
+    static bool Shows(std::string_view name) { return static_cast<bool>(Scenes::FindNode(name)); }
+    static int Sent(const std::vector<std::string>& events, std::string_view name)
+    {
+        return static_cast<int>(std::ranges::count(events, name));
+    }
+};
+
+TEST_F(TownSteps, ClosingTheEquipmentScreenLeadsToThePortalOnce)
+{
+    Town::Current()->portalPos->SetActive(false);
+    for (int round = 0; round < 2; ++round) {
+        MenuManager::instance->SetEquipmentView(true);
+        RunFrames(2);
+        MenuManager::instance->SetEquipmentView(false);
+        RunFrames(2);
+    }
+    EXPECT_TRUE(Shows("EnterDungeonHint"));
+    EXPECT_TRUE(Town::Current()->portalPos->IsActive());
+    EXPECT_FALSE(TutorialManager::TutorialCheck());
+    EXPECT_EQ(Preferences().GetInt("EnterDungeonTutorial"), 1);
+    EXPECT_EQ(Sent(AnalyticsEvents("design"), "Onboarding:PointerToDungeonShown"), 1);
+}
+
+TEST_F(TownSteps, TheLevelSelectHintShowsOnceAndIsRemembered)
+{
+    MenuManager::instance->SetLevelSelectView(true);
+    ASSERT_TRUE(RunUntil([] { return Shows("LevelSelect"); }));
+    RunFrames(2);
+    EXPECT_TRUE(Shows("LevelSelectHint"));
+    EXPECT_EQ(Preferences().GetInt("LevelSelectTutorial"), 1);
+
+    TutorialManager::instance->HideLevelSelectTutorial();
+    EXPECT_FALSE(Shows("LevelSelectHint"));
+    MenuManager::instance->SetLevelSelectView(false);
+    RunFrames(2);
+    MenuManager::instance->SetLevelSelectView(true);
+    ASSERT_TRUE(RunUntil([] { return Shows("LevelSelect"); }));
+    RunFrames(2);
+    EXPECT_FALSE(Shows("LevelSelectHint"));
+    EXPECT_EQ(Sent(AnalyticsEvents("design"), "Onboarding:TutorialLevelSelectMapShown"), 1);
+}
+
+TEST_F(TownSteps, EndingAllStepsShowsEveryButtonAndNoHint)
+{
+    TutorialManager::instance->ShowEnterDungeonTutorial();
+    TutorialManager::instance->ForceEndAllTutorial();
+    for (const char* hint : {"MoveHint", "HoldToCastHint", "OpenChestHint", "EnterDungeonHint"}) {
+        EXPECT_FALSE(Shows(hint)) << hint;
+    }
+    EXPECT_TRUE(Shows("LeaderboardButton"));
+    EXPECT_TRUE(Shows("SkillBar"));
+    EXPECT_FALSE(TutorialManager::TutorialCheck());
 }
 
 } // namespace

@@ -66,7 +66,9 @@ public:
     void CloseLuckDrawView();
     void EnableLoginPanel(bool open) { isBlockBack = open; }
 
-    bool IsInDoungeon = false;          ///< The tutorial counts.
+    bool IsInDoungeon = false; ///< The tutorial counts.
+    bool wasMenuOn = false;
+    bool wasShopMenuOn = false;
     bool isBlockBack = false;           ///< The back key does nothing.
     std::function<void()> isEnablingUI; ///< What the back key does next, if anything is open.
 

@@ -169,6 +169,11 @@ void HPBar::OnUpdate()
 
 void HPBar::OnDisable()
 {
+    for (const Ref<Node>& number : std::exchange(m_numbers, {})) {
+        if (number) {
+            number->Destroy();
+        }
+    }
     if (m_actor) {
         SetManaBarColor(manaBaseColor);
     }

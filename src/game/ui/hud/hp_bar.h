@@ -67,6 +67,7 @@ private:
 
     engine::Ref<Actor> m_actor;
     std::shared_ptr<CombatUnit> currentCombatUnit;
+    std::vector<engine::Ref<engine::Node>> m_numbers; ///< Figures that float off the bar, gone when it hides.
     std::vector<engine::Ref<engine::Node>> m_cloneHPSeparator;
     std::vector<engine::Ref<engine::Node>> m_cloneManaSeparator;
     int lastMaxHPValue = -1;

@@ -1,6 +1,7 @@
 #include "game/ui/leaderboard/rank_badge_view.h"
 
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 
 void BadgeData::Describe(engine::Type<BadgeData>& type)
 {
@@ -13,6 +14,7 @@ void RankBadgeView::Describe(engine::Type<RankBadgeView>& type)
 {
     type.Field("badgeDatas", &RankBadgeView::badgeDatas);
     type.Field("badgeIcon", &RankBadgeView::badgeIcon);
+    type.Field("badgeText", &RankBadgeView::badgeText);
 }
 
 void RankBadgeView::SetBadgeView(int id)

@@ -5,7 +5,8 @@
 
 namespace engine {
 class Image;
-}
+class Text;
+} // namespace engine
 
 struct BadgeData {
     static void Describe(engine::Type<BadgeData>& type);
@@ -23,4 +24,5 @@ public:
 private:
     std::vector<BadgeData> badgeDatas;
     engine::Ref<engine::Image> badgeIcon;
+    engine::Ref<engine::Text> badgeText;
 };

@@ -38,6 +38,7 @@ void ActManager::Describe(Type<ActManager>& type)
     type.Field("rightButton", &ActManager::rightButton);
     type.Field("leftButton", &ActManager::leftButton);
     type.Field("levelSelectTutorial", &ActManager::levelSelectTutorial);
+    type.Field("rerollBonusText", &ActManager::rerollBonusText);
     type.Field("difficultySlider_actText", &ActManager::difficultySlider_actText);
     type.Field("difficultySlider_diffText", &ActManager::difficultySlider_diffText);
     type.Field("difficultySlider_currentDiffHintText", &ActManager::difficultySlider_currentDiffHintText);

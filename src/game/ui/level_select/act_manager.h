@@ -55,6 +55,7 @@ public:
     std::vector<engine::Ref<ActView>> actViews;
     engine::Ref<engine::Button> returnButton;
     engine::Ref<engine::Node> levelSelectTutorial;
+    engine::Ref<engine::Text> rerollBonusText;
 
 private:
     static constexpr ActData kNoBonus{.runeBonus = 1, .goldBonus = 1, .expBonus = 1, .shardBonus = 1};

@@ -57,6 +57,8 @@ void ActView::Describe(Type<ActView>& type)
     type.Field("previousAct", &ActView::previousAct);
     type.Field("actFirstLevel", &ActView::actFirstLevel);
     type.Field("actBossLevel", &ActView::actBossLevel);
+    type.Field("blackBackGround", &ActView::blackBackGround);
+    type.Field("difficultyLevel", &ActView::difficultyLevel);
 }
 
 void ActView::Init()
@@ -97,7 +99,13 @@ void ActView::DrawRoads()
         for (const Ref<LevelSelectButton>& before : level->prerequisiteLevel) {
             Node& line = pathGameObject->Copy({.parent = pathContainer});
             Stretch(line, placeOf(*before), placeOf(*level));
-            pathList.push_back({.preButton = before, .currentButton = level, .path = line, .image = line.Get<Image>()});
+            pathList.push_back({.preButton = before,
+                                .currentButton = level,
+                                .path = line,
+                                .image = line.Get<Image>(),
+                                .rectTransform = line.Get<Rect>(),
+                                .preRect = before->GetNode().Get<Rect>(),
+                                .curRect = level->GetNode().Get<Rect>()});
         }
     }
 }

@@ -8,7 +8,8 @@ struct MonsterGroup;
 
 namespace engine {
 class Image;
-}
+class Rect;
+} // namespace engine
 
 /// One page of the level select: its levels, and the roads from each to those that open it.
 class ActView : public engine::Component {
@@ -49,6 +50,9 @@ private:
         engine::Ref<LevelSelectButton> currentButton;
         engine::Ref<engine::Node> path;
         engine::Ref<engine::Image> image;
+        engine::Ref<engine::Rect> rectTransform;
+        engine::Ref<engine::Rect> preRect;
+        engine::Ref<engine::Rect> curRect;
     };
 
     void OnLevelButtonPressed(LevelSelectButton& button);
@@ -65,6 +69,8 @@ private:
     engine::Ref<ActView> previousAct;
     engine::Ref<LevelSelectButton> actFirstLevel;
     engine::Ref<LevelSelectButton> actBossLevel;
+    engine::Ref<engine::Node> blackBackGround; ///< Not shown by the page itself.
+    int difficultyLevel = 0;
 
     std::vector<pathData> pathList;
     std::string actNamePrefix; ///< Such as "3-".

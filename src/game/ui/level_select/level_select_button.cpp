@@ -48,6 +48,7 @@ void LevelSelectButton::Describe(Type<LevelSelectButton>& type)
     type.Field("buttonLevelText", &Self::buttonLevelText);
     type.Field("monsterLevel", &Self::monsterLevel);
     type.Field("completeIcon", &Self::completeIcon);
+    type.Field("lockIcon", &Self::lockIcon);
     type.Field("selectableIcon", &Self::selectableIcon);
     type.Field("questTypeIcon", &Self::questTypeIcon);
     type.Field("questTypeIcon2", &Self::questTypeIcon2);

@@ -59,6 +59,7 @@ private:
     engine::Ref<engine::Text> buttonLevelText;
     engine::Ref<engine::Text> monsterLevel;
     engine::Ref<engine::Node> completeIcon;
+    engine::Ref<engine::Node> lockIcon;       ///< Left as the scene has it.
     engine::Ref<engine::Node> selectableIcon; ///< Marks a level that is open and not yet won.
 
     engine::Ref<engine::Image> questTypeIcon;

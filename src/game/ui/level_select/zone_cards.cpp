@@ -31,6 +31,8 @@ void LevelSelectView_ZoneCard::Describe(Type<LevelSelectView_ZoneCard>& type)
     type.Field("achievementTexts", &Self::m_achievementTexts);
     type.Field("modeIcon", &Self::m_modeIcon);
     type.Field("modeTypeText", &Self::m_modeTypeText);
+    type.Field("starImages", &Self::m_starImages);
+    type.Field("scoreText", &Self::m_scoreText);
     type.Action("Button_Select", &Self::Button_Select);
 }
 

@@ -29,6 +29,8 @@ private:
     std::vector<engine::Ref<engine::Text>> m_achievementTexts;
     engine::Ref<engine::Image> m_modeIcon;
     engine::Ref<engine::Text> m_modeTypeText;
+    std::vector<engine::Ref<engine::Image>> m_starImages;
+    engine::Ref<engine::Text> m_scoreText;
     std::shared_ptr<Zone> m_referenceSetting;
 };
 

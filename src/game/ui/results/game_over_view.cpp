@@ -17,6 +17,7 @@ void GameOverView::Describe(engine::Type<GameOverView>& type)
 {
     type.Field("countDownCircleImage", &GameOverView::m_countDownCircleImage);
     type.Field("countDownText", &GameOverView::m_countDownText);
+    type.Field("dropZone", &GameOverView::dropZone);
     type.Action("EnableLeaderBoard", &GameOverView::EnableLeaderBoard);
     type.Action("ForceReload", &GameOverView::ForceReload);
 }

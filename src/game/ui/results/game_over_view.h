@@ -25,5 +25,6 @@ private:
 
     engine::Ref<engine::Image> m_countDownCircleImage;
     engine::Ref<engine::Text> m_countDownText;
+    engine::Ref<engine::Node> dropZone;
     float m_timer = 0; ///< Seconds.
 };

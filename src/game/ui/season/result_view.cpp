@@ -1,6 +1,7 @@
 #include "game/ui/season/result_view.h"
 
 #include "engine/scene/runtime.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "game/ui/menu_manager.h"
 
@@ -10,6 +11,7 @@ void ResultView::Describe(engine::Type<ResultView>& type)
 {
     type.Extends<TownUI>();
     type.Field("rankText", &ResultView::m_rankText);
+    type.Field("seasonIcon", &ResultView::m_seasonIcon);
 }
 
 void ResultView::Show(int rank)

@@ -3,8 +3,9 @@
 #include "game/ui/town/town_ui.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+} // namespace engine
 
 /// The rank that the player reached in the season that ended.
 class ResultView : public TownUI {
@@ -18,4 +19,5 @@ private:
     void OnDisable() override;
 
     engine::Ref<engine::Text> m_rankText;
+    engine::Ref<engine::Image> m_seasonIcon; ///< As the scene draws it.
 };

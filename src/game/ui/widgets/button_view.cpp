@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/gradient.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/rect.h"
 
 using namespace engine;
 
@@ -32,7 +33,12 @@ void ButtonView::SetLook(bool enabled)
 
 void ButtonView::RefreshContentFitters() const
 {
-    if (GetNode().IsActive()) {
-        RebuildLayout(GetNode());
+    RefreshContentFitter(GetNode().Find<Rect>());
+}
+
+void ButtonView::RefreshContentFitter(const Ref<Rect>& rect)
+{
+    if (rect && rect->GetNode().IsActive()) {
+        RebuildLayout(rect->GetNode()); // Children first, each by its layout group and then its size fitter.
     }
 }

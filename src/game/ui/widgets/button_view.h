@@ -5,6 +5,7 @@
 
 namespace engine {
 class Gradient;
+class Rect;
 class Text;
 } // namespace engine
 
@@ -19,6 +20,8 @@ public:
 
     /// Lays out all that is shown below it, at once.
     void RefreshContentFitters() const;
+    /// The same below any rectangle that is shown.
+    static void RefreshContentFitter(const engine::Ref<engine::Rect>& rect);
 
     engine::Ref<engine::Text> mainText;
 

@@ -11,11 +11,13 @@
 #include "tests/game/town_test.h"
 #include "tests/services_support/services_test.h"
 
+#include <algorithm>
+#include <set>
+
 namespace {
 
 using namespace engine;
 using services::Preferences;
-using testing::Contains;
 using testing::ElementsAre;
 
 class Onboarding : public tests::ServicesTest {};

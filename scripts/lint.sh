@@ -13,8 +13,9 @@ list_sources() {
     ninja -C build/check -t deps | awk -v root="$PWD/" '
         function flush() { if (source) print source headers; source = headers = "" }
         /^[^ ]/ { flush(); next }
-        index($1, root) != 1 { next }
-        { file = substr($1, length(root) + 1) }
+        # The compiler may have been given paths relative to the build folder, two below the root.
+        index($1, root) == 1 { file = substr($1, length(root) + 1) }
+        index($1, root) != 1 { if (substr($1, 1, 6) != "../../") next; file = substr($1, 7) }
         file ~ /^(src|tests|bench)\/.*\.cpp$/ { source = file }
         file ~ /^(src|tests|bench)\/.*\.h$/ { headers = headers " " file }
         END { flush() }'

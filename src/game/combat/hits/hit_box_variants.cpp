@@ -1,6 +1,10 @@
 #include "game/combat/hits/hit_box_variants.h"
 
-#include "game/combat/characters/character.h"
+#include "game/combat/ai/ai_manager.h"
+#include "game/combat/characters/enemy.h"
+#include "game/combat/characters/hero.h"
+#include "game/combat/effects/special/beam_helpers.h"
+#include "game/combat/statuses/status_effect.h"
 #include "game/core/data/combat_tables.h"
 
 using namespace engine;
@@ -9,6 +13,7 @@ namespace ProjectVQ {
 namespace {
 
 constexpr float kTickRatePerSecond = 5;
+constexpr float kChestHeight = 1; ///< Metres above the hero's feet from which a chain leaves.
 constexpr float kDoublingAttackSpeed = 100;
 
 float SecondsBetweenTicks(int tickRate, int attackSpeed)
@@ -17,11 +22,18 @@ float SecondsBetweenTicks(int tickRate, int attackSpeed)
     return (1 - speed / (speed + kDoublingAttackSpeed)) * (static_cast<float>(tickRate) / kTickRatePerSecond);
 }
 
+Vec3 BodyPointOf(const Character& character)
+{
+    const Ref<StatusEffect> points = character.GetStatusEffect();
+    return points && points->bodyTransform ? points->bodyTransform->Position() : character.Position();
+}
+
 } // namespace
 
 ENGINE_REGISTER(HitBox_OnTriggerEnter);
 ENGINE_REGISTER(HitBox_OnTriggerExit);
 ENGINE_REGISTER(HitBox_DamageOverTime);
+ENGINE_REGISTER(HitBox_ChainTargets);
 
 void HitBox_OnTriggerEnter::Describe(Type<HitBox_OnTriggerEnter>& type)
 {
@@ -69,6 +81,73 @@ void HitBox_DamageOverTime::OnUpdate()
             DealDamageToTarget(target);
         }
     }
+}
+
+void HitBox_ChainTargets::Describe(Type<HitBox_ChainTargets>& type)
+{
+    type.Extends<HitBox>();
+    type.Field("hitCounts", &HitBox_ChainTargets::hitCounts);
+    type.Field("distanceReq", &HitBox_ChainTargets::distanceReq);
+    type.Field("chainVis", &HitBox_ChainTargets::chainVis);
+    type.Field("chainVisualLifeTime", &HitBox_ChainTargets::chainVisualLifeTime);
+}
+
+void HitBox_ChainTargets::OnStart()
+{
+    possibleTargets = AiManager::instance ? AiManager::instance->aliveEnemies : std::vector<Ref<Enemy>>();
+    targets.clear();
+    const Ref<Hero> hero = Hero::Instance;
+    Vec3 from = hero ? hero->Position() + kUp * kChestHeight : GetNode().Position();
+    Vec3 searchPoint = GetNode().Position();
+    for (int link = 0; link < hitCounts; ++link) {
+        e = NearestTo(searchPoint);
+        if (!e) {
+            return; // The next link would search from the same place.
+        }
+        const Ref<Enemy> struck = e;
+        DealDamageToTarget(struck); // A refused hit still moves the chain on.
+        if (!struck) {
+            return;
+        }
+        std::erase(possibleTargets, struck);
+        targets.push_back(struck);
+        DrawLink(from, *struck);
+        from = BodyPointOf(*struck);
+        searchPoint = struck->Position();
+    }
+}
+
+Ref<Enemy> HitBox_ChainTargets::NearestTo(const Vec3& point) const
+{
+    Ref<Enemy> nearest;
+    float nearestDistance = distanceReq;
+    for (const Ref<Enemy>& candidate : possibleTargets) {
+        // One beyond reach is passed over, so that the result does not hang on the order of the list.
+        if (candidate && candidate->GetNode().IsActive()) {
+            if (const float distance = Distance(point, candidate->Position()); distance <= nearestDistance) {
+                nearest = candidate;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest;
+}
+
+void HitBox_ChainTargets::DrawLink(const Vec3& from, const Enemy& to) const
+{
+    if (!chainVis) {
+        return;
+    }
+    Node& link = *Spawn(chainVis);
+    if (const Ref<ChainedVisual> ends = link.FindInChildren<ChainedVisual>(Search::All)) {
+        if (ends->startPoint) {
+            ends->startPoint->SetPosition(from);
+        }
+        if (ends->endPoint) {
+            ends->endPoint->SetPosition(BodyPointOf(to));
+        }
+    }
+    link.DestroyAfter(chainVisualLifeTime);
 }
 
 } // namespace ProjectVQ

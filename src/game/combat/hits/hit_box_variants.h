@@ -4,6 +4,8 @@
 
 namespace ProjectVQ {
 
+class Enemy;
+
 /// Strikes whoever enters its trigger, and sparks on walls.
 class HitBox_OnTriggerEnter : public HitBox {
 public:
@@ -38,6 +40,27 @@ private:
     EZEventList dotEvents; ///< Run in every physics step.
     std::vector<engine::Ref<Character>> targets;
     double lastAttackedTime = 0;
+};
+
+/// Lightning that leaps from enemy to enemy: it strikes the nearest one in reach, then the one nearest to that, and so
+/// on, once in the life of its node.
+class HitBox_ChainTargets : public HitBox {
+public:
+    static void Describe(engine::Type<HitBox_ChainTargets>& type);
+
+private:
+    void OnStart() override;
+
+    engine::Ref<Enemy> NearestTo(const engine::Vec3& point) const;
+    void DrawLink(const engine::Vec3& from, const Enemy& to) const;
+
+    int hitCounts = 5;                  ///< Links, each of which may strike one enemy.
+    float distanceReq = 8;              ///< Metres that one link reaches.
+    engine::Ref<engine::Node> chainVis; ///< The drawing of a link, with a `ChainedVisual`.
+    float chainVisualLifeTime = 0.2F;   ///< Seconds.
+    std::vector<engine::Ref<Enemy>> possibleTargets;
+    std::vector<engine::Ref<Enemy>> targets; ///< In the order struck.
+    engine::Ref<Enemy> e;
 };
 
 } // namespace ProjectVQ

@@ -80,7 +80,7 @@ void BulletBase::InitBullet()
 {
     CancelCall(m_pendingReturn); // Something else may have returned it early.
     startUpdateBullet = died = false;
-    flyingPosition = {};
+    flyingPosition = specialPosition = {};
     totalTime = totalDis = 0;
     totalHit = tempForBaseStats = 0;
 
@@ -101,6 +101,30 @@ void BulletBase::InitBullet()
         m_activeConditions.push_back(Prepare(condition));
     }
     startUpdateBullet = true;
+}
+
+void BulletBase::CopyFlight(const BulletBase& source)
+{
+    spawnerTrans = source.spawnerTrans;
+    spawnAxisX = source.spawnAxisX;
+    spawnAxisY = source.spawnAxisY;
+    spawnAxisZ = source.spawnAxisZ;
+    lookAtPoint = source.lookAtPoint;
+    startUpdateBullet = source.startUpdateBullet;
+    initRotationEuler = source.initRotationEuler;
+    lastPoint = source.lastPoint;
+    initPosition = source.initPosition;
+    flyingPosition = source.flyingPosition;
+    specialPosition = source.specialPosition;
+    totalTime = source.totalTime;
+    totalDis = source.totalDis;
+    totalHit = tempForBaseStats = 0;
+}
+
+void BulletBase::ShiftSideways(float metres)
+{
+    initPosition += spawnAxisX * metres;
+    lastPoint += spawnAxisX * metres;
 }
 
 EndCondition BulletBase::Prepare(EndCondition condition) const

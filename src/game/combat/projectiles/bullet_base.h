@@ -47,6 +47,11 @@ public:
     /// Back to the pool; one that came from none is destroyed.
     void DoKillBullet();
 
+    /// Takes over the flight of the projectile that it doubles. Its touches count afresh.
+    virtual void CopyFlight(const BulletBase& source);
+    /// Moves the line that it flies on sideways, along the right of where it was fired from.
+    void ShiftSideways(float metres);
+
     void FollowSpawner(bool follow) { followSpawner = follow; }
     const engine::Vec3& GetSpawnAxisX() const { return spawnAxisX; }
     const engine::Vec3& GetSpawnAxisY() const { return spawnAxisY; }
@@ -77,8 +82,9 @@ protected:
     engine::Vec3 spawnAxisX{};
     engine::Vec3 spawnAxisY{};
     engine::Vec3 spawnAxisZ{};
-    engine::Vec3 initPosition{};   ///< Where it started; it moves with a followed spawner.
-    engine::Vec3 flyingPosition{}; ///< The way flown from there.
+    engine::Vec3 initPosition{};    ///< Where it started; it moves with a followed spawner.
+    engine::Vec3 flyingPosition{};  ///< The way flown from there.
+    engine::Vec3 specialPosition{}; ///< Where a kind that works out its own point has put it.
     int totalHit = 0;
 
 private:

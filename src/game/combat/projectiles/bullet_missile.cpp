@@ -32,6 +32,15 @@ void BulletMissile::InitBullet()
     lastFlyForward = flyForward;
 }
 
+void BulletMissile::CopyFlight(const BulletBase& source)
+{
+    BulletBase::CopyFlight(source);
+    if (const auto* missile = dynamic_cast<const BulletMissile*>(&source)) {
+        flyForward = missile->flyForward;
+        lastFlyForward = missile->lastFlyForward;
+    }
+}
+
 void BulletMissile::Progress()
 {
     CalculateTrack();
@@ -95,6 +104,15 @@ void BulletBoomerang::InitBullet()
 {
     startBoomerangEnd = DoEnd = false;
     BulletMissile::InitBullet();
+}
+
+void BulletBoomerang::CopyFlight(const BulletBase& source)
+{
+    BulletMissile::CopyFlight(source);
+    if (const auto* boomerang = dynamic_cast<const BulletBoomerang*>(&source)) {
+        startBoomerangEnd = boomerang->startBoomerangEnd;
+        boomerangPoint = boomerang->boomerangPoint;
+    }
 }
 
 void BulletBoomerang::EndBullet()

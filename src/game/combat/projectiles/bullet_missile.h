@@ -13,6 +13,7 @@ public:
     static void Describe(engine::Type<BulletMissile>& type);
 
     void InitBullet() override;
+    void CopyFlight(const BulletBase& source) override;
 
 protected:
     void Progress() override;
@@ -45,6 +46,7 @@ public:
     static void Describe(engine::Type<BulletBoomerang>& type);
 
     void InitBullet() override;
+    void CopyFlight(const BulletBase& source) override;
 
     bool startBoomerangEnd = false; ///< It is on its way back.
 

@@ -78,7 +78,7 @@ void BulletParabola::Flying()
         endPosition = Target->Position();
     }
     if (bulletTarget != BulletFlyingTrack::SpawnPointForward) {
-        parabolaPoint = Parabola(initPosition, endPosition, height, Share(deltaTimeTotal, deltaTime));
+        parabolaPoint = specialPosition = Parabola(initPosition, endPosition, height, Share(deltaTimeTotal, deltaTime));
     }
 }
 

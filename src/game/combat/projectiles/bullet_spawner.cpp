@@ -32,6 +32,7 @@ void BulletSpawner::SetOwner(Ref<Character> character)
 {
     Owner = character;
     Init();
+    InitReady = true;
 }
 
 void BulletSpawner::Init()
@@ -47,7 +48,7 @@ void BulletSpawner::Init()
 
 void BulletSpawner::OnUpdate()
 {
-    if (!Owner) {
+    if (!InitReady || !Owner) {
         return;
     }
     if (spawnType == Type::projectile) {

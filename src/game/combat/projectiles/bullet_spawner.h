@@ -28,6 +28,7 @@ public:
     float intervalTime = 0;    ///< Seconds.
     float offsetForward = 0;   ///< Metres.
     float distanceToSpawn = 0; ///< Metres.
+    bool InitReady = false;    ///< It has its owner.
 
 private:
     void OnUpdate() override;

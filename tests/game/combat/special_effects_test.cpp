@@ -6,6 +6,7 @@
 #include "game/combat/buffs/buff_base.h"
 #include "game/combat/effects/special/beam_helpers.h"
 #include "game/combat/effects/special/chainball.h"
+#include "game/combat/effects/special/snowball.h"
 #include "game/combat/effects/special/whirlwind.h"
 #include "game/combat/projectiles/bullet_manager.h"
 #include "game/combat/projectiles/bullet_missile.h"
@@ -87,7 +88,14 @@ TEST_F(SpecialEffects, ABuffZoneGivesItsBuffOnEntryAndTakesItSomeTimeAfterLeavin
     RunSeconds(0.6F);
     EXPECT_FALSE(chilled());
 
-    Buff::BuffInstanceBase::GetAll(foe.GetCombatUnit());
+    foe.GetNode().SetPosition({-6, 0, 0});
+    RunSeconds(0.1F);
+    Buff::BuffInstanceBase::Remove("Chill", foe.GetCombatUnit());
+    Content::Load<Buff::BuffBase>("Buffs/Poison/Poison")->Start(m_hero->GetCombatUnit(), foe.GetCombatUnit(), 5);
+    foe.GetNode().SetPosition({-12, 0, 0});
+    RunSeconds(0.6F);
+    EXPECT_TRUE(Buff::BuffInstanceBase::Have("Poison", foe.GetCombatUnit())) << "its ticker has moved on to another";
+
     Content::Load<Buff::BuffBase>("Buffs/Chill/Chill")->Start(m_hero->GetCombatUnit(), m_hero->GetCombatUnit(), -1);
     foe.GetNode().SetPosition({-6, 0, 0});
     RunSeconds(0.2F);
@@ -194,6 +202,28 @@ TEST_F(SpecialEffects, AHoleSwallowsAnEnemyWithoutHurtingIt)
     RunSeconds(1);
     EXPECT_NEAR(foe.Position().y, -4, 0.05F);
     EXPECT_FALSE(foe.agent->IsEnabled());
+}
+
+TEST_F(SpecialEffects, ASnowballGathersTheFallenOnceAndHidesWhileTheHeroIsDead)
+{
+    AddEnemy({8, 0, 1});
+    Enemy& fallen = AddEnemy({-8, 0, 1}, kPlainEnemy, "movementType: stationary"); // A corpse that keeps its body.
+    const Node& ball = *Build("extends: effects/special/snowball", {.position = Vec3(8, 0, 0)}).FindDescendant("Ball");
+    RunFrames(2);
+    Stat(fallen, Const::HP).Set(0);
+    RunFrames();
+    fallen.GetNode().SetPosition({8, 0, 1});
+    RunFrames(2);
+
+    const auto& stored = ball.Get<Snowball>().storedEnemyGO;
+    ASSERT_THAT(stored, testing::SizeIs(1));
+    EXPECT_EQ(stored.front(), Ref(fallen.GetNode()));
+    EXPECT_EQ(fallen.GetNode().Parent(), ball.Parent());
+
+    Stat(*m_hero, Const::HP).Set(0);
+    EXPECT_FALSE(ball.IsActive());
+    Stat(*m_hero, Const::HP).Set(50);
+    EXPECT_TRUE(ball.IsActive());
 }
 
 TEST_F(SpecialEffects, AChainballSmashesFartherAndWiderAtFullSpeed)

@@ -8,6 +8,7 @@
 #include "game/combat/effects/special/chainball.h"
 #include "game/combat/effects/special/snowball.h"
 #include "game/combat/effects/special/whirlwind.h"
+#include "game/combat/hits/hit_box.h"
 #include "game/combat/projectiles/bullet_manager.h"
 #include "game/combat/projectiles/bullet_missile.h"
 #include "game/combat/projectiles/bullet_random.h"
@@ -263,6 +264,28 @@ TEST_F(SpecialEffects, AWhirlwindSpinsUntilTheManaIsGone)
     EXPECT_FALSE(spin.FindChild("Spin")->IsActive());
     EXPECT_EQ(m_hero->agent->AvoidancePriority(), 50);
     EXPECT_FALSE(m_hero->characterBool->spellCastPoint);
+}
+
+TEST_F(SpecialEffects, ASpiralOfKnivesTurnsWithTheHeroForItsTime)
+{
+    m_hero->GetCombatUnit()->AddTempStats("KnifeCount", 4);
+    Node& spiral = Build("extends: effects/special/spiral_of_knives");
+    RunFrames();
+    EXPECT_THAT(spiral.FindAllInChildren<HitBox>(), testing::SizeIs(4));
+
+    m_hero->GetNode().SetPosition({-3, 0, 0});
+    spiral.Get<SpiralOfKnives>().DoEvent();
+    RunSeconds(1);
+    EXPECT_THAT(spiral.Position(), IsNear({-3, 0, 0}));
+    EXPECT_TRUE(spiral.FindChild("Launcher")->IsActive());
+    const float turned = spiral.Euler().y;
+    EXPECT_NEAR(turned, 240, 10);
+
+    RunSeconds(2.1F);
+    EXPECT_FALSE(spiral.FindChild("Launcher")->IsActive());
+    const float stopped = spiral.Euler().y;
+    RunSeconds(0.5F);
+    EXPECT_EQ(spiral.Euler().y, stopped);
 }
 
 TEST_F(SpecialEffects, LightningFallsOnOnePointASecond)

@@ -108,6 +108,12 @@ void StatusEffect::Describe(Type<StatusEffect>& type)
     type.Field("chillColor", &Self::chillColor);
     type.Field("freezeColor", &Self::freezeColor);
     type.Field("poisonColor", &Self::poisonColor);
+    type.Field("freezeTextColor", &Self::freezeTextColor);
+    type.Field("chillTextColor", &Self::chillTextColor);
+    type.Field("poisonTextColor", &Self::poisonTextColor);
+    type.Field("stunTextColor", &Self::stunTextColor);
+    type.Field("igniteTextColor", &Self::igniteTextColor);
+    type.Field("isPoison", &Self::isPoison);
 
     type.Field("attackUpPFX", &Self::attackUpPFX);
     type.Field("ignitePFX", &Self::ignitePFX);
@@ -166,6 +172,7 @@ void StatusEffect::Ignite()
 {
     character->SetTintColor(igniteColor);
     StartOrReplay(clonedIgnitePFX, ignitePFX, feetTransform, Hero::Instance);
+    igniteBulletSpawner = clonedIgnitePFX ? clonedIgnitePFX->FindInChildren<BulletSpawner>() : nullptr;
 }
 
 void StatusEffect::UnIgnite()
@@ -264,6 +271,10 @@ void StatusEffect::UnFear()
 void StatusEffect::Bleed()
 {
     StartOrReplay(clonedBleedFX, bleedPFX, bodyTransform, character);
+    if (clonedBleedFX) {
+        bleedSpawner = clonedBleedFX->FindInChildren<BulletSpawner>();
+        bleedPFXs = clonedBleedFX->FindAllInChildren<ParticleSystem>();
+    }
 }
 
 void StatusEffect::UnBleed()

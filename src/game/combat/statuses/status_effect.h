@@ -3,9 +3,17 @@
 #include "engine/base/color.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace ProjectVQ {
 
 class Character;
+
+namespace Bullet {
+class BulletSpawner;
+}
 
 /// What a fighter's statuses look like, and how they slow it. The stats are the buffs' business.
 class StatusEffect : public engine::Component {
@@ -62,6 +70,13 @@ private:
     engine::Color chillColor;
     engine::Color freezeColor;
     engine::Color poisonColor;
+    // Colours for the floating texts of the other statuses, which show none as yet.
+    engine::Color freezeTextColor;
+    engine::Color chillTextColor;
+    engine::Color poisonTextColor;
+    engine::Color stunTextColor;
+    engine::Color igniteTextColor;
+    bool isPoison = false;
 
     Template attackUpPFX;
     Template ignitePFX; ///< It and `bleedPFX` hold the spawner of their damage.
@@ -94,6 +109,10 @@ private:
     engine::Ref<engine::Node> cloneManaUpPFX;
     engine::Ref<engine::Node> cloneStillWaterPFX;
     engine::Ref<engine::Node> cloneLightUpPFX;
+    // The parts of the live copies that do harm.
+    engine::Ref<Bullet::BulletSpawner> igniteBulletSpawner;
+    engine::Ref<Bullet::BulletSpawner> bleedSpawner;
+    std::vector<engine::Ref<engine::ParticleSystem>> bleedPFXs;
 };
 
 } // namespace ProjectVQ

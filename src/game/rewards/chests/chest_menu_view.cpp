@@ -5,6 +5,12 @@
 ENGINE_REGISTER(ChestMenuView);
 ENGINE_REGISTER(PickUpChestMenuView);
 
+void ChestMenuView::SetShopChestView(int id)
+{
+    m_shopChestId = id;
+    MenuManager::instance->SetChestMenu(true);
+}
+
 void PickUpChestMenuView::OpenMenu()
 {
     MenuManager::instance->SetPickUpChestMenu(true);

@@ -16,6 +16,15 @@ public:
     {
         return FindRow<ProjectVQ::Data::ShopChestData>(id);
     }
+
+    /// Opens the dialog on shop chest `id`.
+    void SetShopChestView(int id);
+    /// Whether the shop chest shown next may be opened by an ad.
+    void EnableAdButton(bool enable) { m_adEnabled = enable; }
+
+private:
+    int m_shopChestId = -1;
+    bool m_adEnabled = false;
 };
 
 /// The dialog of a shop bundle's chest. So far it only opens and closes.

@@ -1,7 +1,20 @@
 #include "game/rewards/shop/shop_view.h"
 
+#include "engine/locale/locale.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
+#include "game/cloudsave/db_data.h"
 #include "game/cloudsave/db_modifier.h"
+#include "game/core/framework.h"
+#include "game/core/ui/general_loading_screen.h"
+#include "game/progression/equipment/equipment_levels.h"
+#include "game/rewards/chests/chest_menu_view.h"
 #include "game/rewards/coin_burst.h"
+#include "game/rewards/shop/ad_offer_rules.h"
+#include "game/rewards/shop/currency_menu_view.h"
+#include "game/ui/menu_manager.h"
+#include "game/ui/town/town_ui_container.h"
+#include "game/ui/widgets/visibility.h"
 
 ENGINE_REGISTER(ProjectVQ::UI::ShopView);
 
@@ -9,10 +22,254 @@ namespace ProjectVQ::UI {
 
 using namespace engine;
 
+namespace {
+
+constexpr int kMagicChest = 0; ///< The shop chest that an ad opens once a day.
+constexpr int kEvilChest = 2;  ///< The one that an ad opens once a week.
+
+Ref<Node> ParentOf(const Ref<Text>& text)
+{
+    return text ? text->GetNode().Parent() : Ref<Node>();
+}
+
+template <class Card>
+std::vector<Ref<Card>> CardsUnder(const Ref<Node>& container)
+{
+    std::vector<Ref<Card>> cards;
+    for (const Ref<Node>& child : container->Children()) {
+        if (const Ref<Card> card = child->Find<Card>()) {
+            cards.push_back(card);
+        }
+    }
+    return cards;
+}
+
+} // namespace
+
+void ShopView::AdButtonSetting::Describe(Type<AdButtonSetting>& type)
+{
+    type.Field("adButton", &AdButtonSetting::adButton);
+    type.Field("timeText", &AdButtonSetting::timeText);
+    type.Field("orginGemButtonRoot", &AdButtonSetting::orginGemButtonRoot);
+}
+
+void ShopView::Describe(Type<ShopView>& type)
+{
+    type.Extends<TownUI>();
+    type.Field("treasureButtons", &ShopView::treasureButtons);
+    type.Field("goldContainer", &ShopView::goldContainer);
+    type.Field("gemToGold", &ShopView::gemToGold);
+    type.Field("keyContainer", &ShopView::keyContainer);
+    type.Field("gemToKey", &ShopView::gemToKey);
+    type.Field("magicChestAdButtonSetting", &ShopView::magicChestAdButtonSetting);
+    type.Field("evilChestAdButtonSetting", &ShopView::evilChestAdButtonSetting);
+    type.Field("goldAdButtonSetting", &ShopView::goldAdButtonSetting);
+    type.Field("keyAdButtonSetting", &ShopView::keyAdButtonSetting);
+    type.Field("goldAdButtonHintText", &ShopView::goldAdButtonHintText);
+    type.Field("keyAdButtonHintText", &ShopView::keyAdButtonHintText);
+    type.Action("Button_Close", &ShopView::Button_Close);
+}
+
+void ShopView::Initial()
+{
+    AimBursts();
+    BindChestCards();
+    BindTradeCards(CurrecnyType::gold);
+    BindTradeCards(CurrecnyType::key);
+    equipLevelMinLevel = LowestEquipmentLevels();
+    RefreshAdChestTimer(true);
+}
+
+void ShopView::AimBursts() const
+{
+    // The panel lives in another scene, so content cannot name it.
+    const MenuManager& menus = *MenuManager::instance;
+    const auto aim = [](const std::vector<Ref<CoinBurst>>& bursts, const Ref<Node>& panel) {
+        for (const Ref<CoinBurst>& burst : bursts) {
+            if (!burst->flyTo) {
+                burst->flyTo = panel;
+            }
+        }
+    };
+    for (const Ref<ShopCard>& card : treasureButtons) {
+        aim(card->GetNode().FindAllInChildren<CoinBurst>(Search::All), menus.goldPanel);
+    }
+    if (goldContainer) {
+        aim(goldContainer->FindAllInChildren<CoinBurst>(Search::All), menus.goldPanel);
+    }
+    if (keyContainer) {
+        aim(keyContainer->FindAllInChildren<CoinBurst>(Search::All), menus.keyPanel);
+    }
+}
+
+void ShopView::BindChestCards()
+{
+    for (int i = 0; i < Count(treasureButtons); ++i) {
+        const Ref<ShopCard>& card = At(treasureButtons, i);
+        card->GetClickButton()->OnClick.Add(*this,
+                                            [this, i, burst = card->GetNode().FindInChildren<CoinBurst>(Search::All)] {
+                                                const Ref<ChestMenuView> dialog = GetTownView<ChestMenuView>();
+                                                dialog->EnableAdButton(CheckEnableAdButton(i));
+                                                dialog->SetShopChestView(i);
+                                                currentCoinBurst = burst;
+                                            });
+        if (const Data::ShopChestData* row = GetShopChestDataByID(i)) {
+            card->SetCost(row->GemsToUnlock);
+            card->SetTier(row->Tier);
+        }
+    }
+}
+
+void ShopView::BindTradeCards(CurrecnyType type)
+{
+    const bool gold = type == CurrecnyType::gold;
+    const Ref<Node>& container = gold ? goldContainer : keyContainer;
+    if (!container) {
+        return;
+    }
+    std::vector<Ref<CurrencyCard>>& cards = gold ? goldCards : keyCards;
+    const std::vector<GemToAnyCurrency>& offers = gold ? gemToGold : gemToKey;
+    cards = CardsUnder<CurrencyCard>(container);
+    for (int i = 0; i < Count(cards); ++i) {
+        const Ref<CurrencyCard>& card = At(cards, i);
+        const GemToAnyCurrency offer = At(offers, i);
+        card->SetCost(offer.gem);
+        card->SetAmount(offer.anyCurrency);
+        card->GetClickButton()->OnClick.Add(*this, [this, type, i, offer, card] {
+            currentTapCurrencyIndex = i;
+            const Ref<CurrencyMenuView> dialog = GetTownView<CurrencyMenuView>();
+            dialog->CheckIsCanWatchAdGetByID(type, i);
+            dialog->SetCurrencyAmount(card->GetName(), offer.anyCurrency, offer.gem, card->GetSprite(),
+                                      card->GetAmountColor(), card->GetBGColor());
+            dialog->GetNode().SetActive(true);
+        });
+    }
+}
+
+void ShopView::Open()
+{
+    if (lastServerTime == 0) {
+        OpenAfterReload();
+        return;
+    }
+    RefreshAdChestTimer(false);
+    TownUI::Open();
+}
+
+Task<> ShopView::OpenAfterReload()
+{
+    const BusyPanel busy;
+    const Ref<ShopView> self = this;
+    co_await Until([self] { return !self || !self->m_isReloadTimer; });
+    if (self) {
+        TownUI::Open();
+    }
+}
+
+void ShopView::CloseViaMenuManager()
+{
+    MenuManager::instance->SetShopView(false);
+}
+
+void ShopView::Button_Close()
+{
+    MenuManager::instance->SetShopView(false);
+}
+
+Task<> ShopView::RefreshAdChestTimer(bool refreshSerevrTime)
+{
+    if (m_isReloadTimer) {
+        co_return;
+    }
+    const Ref<ShopView> self = this;
+    if (refreshSerevrTime) {
+        m_isReloadTimer = true;
+        co_await Record().ReloadAllAdTimer();
+        const std::int64_t now = co_await DBModifier::GetTime();
+        if (!self) {
+            co_return;
+        }
+        const Data::DBData& record = Record();
+        magicChestAdButtonSetting.lastTime = record.LastMagicChestTime();
+        evilChestAdButtonSetting.lastTime = record.LastEvilChestTime();
+        goldAdButtonSetting.lastTime = record.LastGoldTime();
+        keyAdButtonSetting.lastTime = record.LastKeyTime();
+        lastServerTime = now;
+        m_isReloadTimer = false;
+    }
+    SetChestAdButton(lastServerTime, AdOffers::kDay, magicChestAdButtonSetting);
+    SetChestAdButton(lastServerTime, AdOffers::kWeek, evilChestAdButtonSetting);
+    SetChestAdButton(lastServerTime, AdOffers::kDay, goldAdButtonSetting);
+    SetChestAdButton(lastServerTime, AdOffers::kDay, keyAdButtonSetting);
+    ShowTradeBadge(goldAdButtonSetting, goldAdButtonHintText);
+    ShowTradeBadge(keyAdButtonSetting, keyAdButtonHintText);
+
+    // Only the chests and the gold trade light the dot.
+    const bool offered = magicChestAdButtonSetting.remainTime > 0 || evilChestAdButtonSetting.remainTime > 0 ||
+                         goldAdButtonSetting.remainTime > 0;
+    SetShown(MenuManager::instance->shopHint, offered);
+}
+
+void ShopView::ShowTradeBadge(AdButtonSetting& setting, const Ref<Text>& hintText)
+{
+    const std::optional<int> left = AdOffers::TradesLeft(setting.lastTime, lastServerTime);
+    if (left) {
+        hintText->SetText(std::to_string(*left));
+        setting.remainTime = *left;
+    }
+    SetShown(ParentOf(hintText), left.has_value());
+}
+
+void ShopView::SetChestAdButton(std::int64_t curServer, std::int64_t needTime, AdButtonSetting& adButtonSetting)
+{
+    const bool coolingDown = AdOffers::IsCoolingDown(curServer, adButtonSetting.lastTime, needTime);
+    SetShown({adButtonSetting.timeText ? adButtonSetting.timeText->GetNode() : Ref<Node>(),
+              adButtonSetting.orginGemButtonRoot},
+             coolingDown);
+    SetShown(adButtonSetting.adButton, !coolingDown);
+    adButtonSetting.remainTime = coolingDown ? 0 : 1;
+    if (coolingDown && adButtonSetting.timeText) {
+        const std::int64_t left = needTime - (curServer - adButtonSetting.lastTime);
+        adButtonSetting.timeText->SetText(Locale::Translate("RewardVideoButton_FreeIn") + AdOffers::TimeLeftText(left));
+    }
+}
+
+bool ShopView::CheckEnableAdButton(int index) const
+{
+    if (index == kMagicChest) {
+        return !AdOffers::IsCoolingDown(lastServerTime, magicChestAdButtonSetting.lastTime, AdOffers::kDay);
+    }
+    if (index == kEvilChest) {
+        return !AdOffers::IsCoolingDown(lastServerTime, evilChestAdButtonSetting.lastTime, AdOffers::kWeek);
+    }
+    return false;
+}
+
+const Data::ShopChestData* ShopView::GetShopChestDataByID(int id)
+{
+    return FindRow<Data::ShopChestData>(id);
+}
+
+const Data::EquipmentData* ShopView::GetEquipmentDataByID(int id)
+{
+    return FindRow<Data::EquipmentData>(id);
+}
+
 void ShopView::PlayCoinBurst() const
 {
     if (currentCoinBurst) {
         currentCoinBurst->PlayResponse();
+    }
+}
+
+void ShopView::PlayCurrentGoldCoinBurst(CurrecnyType currencyType) const
+{
+    const std::vector<Ref<CurrencyCard>>& cards = currencyType == CurrecnyType::gold ? goldCards : keyCards;
+    if (currentTapCurrencyIndex < Count(cards)) {
+        if (const Ref<CoinBurst> burst =
+                At(cards, currentTapCurrencyIndex)->GetNode().FindInChildren<CoinBurst>(Search::All)) {
+            burst->PlayResponse();
+        }
     }
 }
 
@@ -37,8 +294,12 @@ void ShopView::OnFocusChanged(bool focused)
 
 Task<> ShopView::UpdateServerTime()
 {
+    const Ref<ShopView> self = this;
     lastServerTime = 0;
-    lastServerTime = co_await DBModifier::GetTime();
+    const std::int64_t now = co_await DBModifier::GetTime();
+    if (self) {
+        lastServerTime = now;
+    }
 }
 
 } // namespace ProjectVQ::UI

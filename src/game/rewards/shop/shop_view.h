@@ -1,22 +1,55 @@
 #pragma once
 
+#include "game/core/data/reward_tables.h"
+#include "game/rewards/shop/shop_cards.h"
 #include "game/ui/town/town_ui.h"
 
 #include <cstdint>
+#include <map>
 
 class CoinBurst;
 
+namespace engine {
+class Text;
+}
+
 namespace ProjectVQ::UI {
 
-/// The shop's clock and the state of its ad offers. It has no wares yet.
+/// The town's shop: chests for gems or, now and then, for an ad; gems traded for gold and keys. It keeps its own
+/// count of the server clock, against which the ad offers cool down.
 class ShopView : public TownUI {
 public:
+    /// One ad offer and the controls that show its state.
     struct AdButtonSetting {
-        std::int64_t lastTime = 0; ///< As stored: when the offer was last taken, in server seconds.
+        static void Describe(engine::Type<AdButtonSetting>& type);
+
+        engine::Ref<engine::Node> adButton;
+        engine::Ref<engine::Text> timeText;
+        engine::Ref<engine::Node> orginGemButtonRoot; ///< The gem price, shown while the ad cools down.
+        std::int64_t lastTime = 0;                    ///< As stored: when the offer was last taken, in server seconds.
+        std::int64_t remainTime = 0;                  ///< 1 while it is available; for the trades, the ad trades left.
     };
+
+    static void Describe(engine::Type<ShopView>& type);
+
+    void Initial() override;
+    void Open() override;
+    void CloseViaMenuManager() override;
+    void Button_Close();
+
+    /// Reads the ad times and the clock anew first when `refreshSerevrTime` is set. A call during a reload is dropped.
+    engine::Task<> RefreshAdChestTimer(bool refreshSerevrTime);
+    /// Whether shop chest `index` may be opened by an ad now.
+    bool CheckEnableAdButton(int index) const;
+    static void SetChestAdButton(std::int64_t curServer, std::int64_t needTime, AdButtonSetting& adButtonSetting);
+
+    static const Data::ShopChestData* GetShopChestDataByID(int id);
+    static const Data::EquipmentData* GetEquipmentDataByID(int id);
 
     /// Bursts on the card of the chest that was just opened, if there is one.
     void PlayCoinBurst() const;
+    /// Bursts on the trade card tapped last.
+    void PlayCurrentGoldCoinBurst(CurrecnyType currencyType) const;
 
     std::int64_t lastServerTime = 0; ///< Server seconds, counted on while it shows; 0 until they are read.
     AdButtonSetting magicChestAdButtonSetting;
@@ -24,12 +57,30 @@ public:
     AdButtonSetting goldAdButtonSetting;
     AdButtonSetting keyAdButtonSetting;
     engine::Ref<CoinBurst> currentCoinBurst;
+    std::map<int, int> equipLevelMinLevel; ///< By rarity: the level at which a new item starts.
 
 private:
     void OnUpdate() override;
     void OnFocusChanged(bool focused) override;
     engine::Task<> UpdateServerTime();
+    engine::Task<> OpenAfterReload();
 
+    void AimBursts() const;
+    void BindChestCards();
+    void BindTradeCards(CurrecnyType type);
+    void ShowTradeBadge(AdButtonSetting& setting, const engine::Ref<engine::Text>& hintText);
+
+    std::vector<engine::Ref<ShopCard>> treasureButtons;
+    engine::Ref<engine::Node> goldContainer;
+    std::vector<engine::Ref<CurrencyCard>> goldCards;
+    std::vector<GemToAnyCurrency> gemToGold;
+    engine::Ref<engine::Node> keyContainer;
+    std::vector<engine::Ref<CurrencyCard>> keyCards;
+    std::vector<GemToAnyCurrency> gemToKey;
+    int currentTapCurrencyIndex = 0;
+    engine::Ref<engine::Text> goldAdButtonHintText; ///< Its parent is the badge.
+    engine::Ref<engine::Text> keyAdButtonHintText;
+    bool m_isReloadTimer = false;
     float m_timer = 0; ///< The part of a second that the clock has not counted yet.
 };
 

@@ -3,6 +3,7 @@
 ENGINE_REGISTER(ProjectVQ::BattlePassGem);
 ENGINE_REGISTER(ProjectVQ::BattlePassGold);
 ENGINE_REGISTER(ProjectVQ::BattlePassKey);
+ENGINE_REGISTER(ProjectVQ::BattlePassWeapon);
 ENGINE_REGISTER(ProjectVQ::BattlePassSeason);
 
 namespace ProjectVQ {
@@ -67,6 +68,18 @@ void BattlePassKey::Describe(Type<BattlePassKey>& type)
 {
     type.Extends<BattlePassBaseReward>();
     type.Field("keyCycle", &BattlePassKey::keyCycle);
+}
+
+void BPWeapon::Describe(Type<BPWeapon>& type)
+{
+    type.Field("weaponName", &BPWeapon::weaponName);
+    type.Field("amount", &BPWeapon::amount);
+}
+
+void BattlePassWeapon::Describe(Type<BattlePassWeapon>& type)
+{
+    type.Extends<BattlePassBaseReward>();
+    type.Field("weaponCycle", &BattlePassWeapon::weaponCycle);
 }
 
 void BattlePass::Describe(Type<BattlePass>& type)

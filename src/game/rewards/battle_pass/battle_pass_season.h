@@ -63,6 +63,20 @@ struct BattlePassKey : BattlePassBaseReward {
     std::vector<int> keyCycle;
 };
 
+/// Cards of one item, named as in the equipment table.
+struct BPWeapon {
+    static void Describe(engine::Type<BPWeapon>& type);
+
+    std::string weaponName;
+    int amount = 0; ///< Cards.
+};
+
+struct BattlePassWeapon : BattlePassBaseReward {
+    static void Describe(engine::Type<BattlePassWeapon>& type);
+
+    std::vector<BPWeapon> weaponCycle;
+};
+
 /// One track of rewards.
 struct BattlePass {
     static void Describe(engine::Type<BattlePass>& type);

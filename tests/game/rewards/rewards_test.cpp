@@ -1,6 +1,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "game/rewards/battle_pass/battle_pass_block.h"
 #include "game/rewards/battle_pass/battle_pass_ui_view.h"
 #include "game/rewards/coin_burst.h"
 #include "game/rewards/collect_item_view.h"
@@ -105,6 +106,23 @@ TEST(BattlePassRanks, AreReachedOnlyInOrder)
         {{ReachGoal::None, 9}, {ReachGoal::HeroLevel, 5}, {ReachGoal::MainRoad, 3}, {ReachGoal::ClearLevel, 1}}};
     EXPECT_EQ(rule.RanksReached({.heroLevel = 7, .mainRoadLevels = 2, .clearedLevels = 1}), 2);
     EXPECT_EQ(rule.RanksReached({.heroLevel = 5, .mainRoadLevels = 3, .clearedLevels = 1}), 4);
+}
+
+TEST(BattlePassRanks, AreLabelledByTheirGoal)
+{
+    EXPECT_EQ(RankLabel({ReachGoal::None, 4}), "None");
+    EXPECT_EQ(RankLabel({ReachGoal::HeroLevel, 5}), "Hero 5");
+    EXPECT_EQ(RankLabel({ReachGoal::MainRoad, 5}), "1-5");
+    EXPECT_EQ(RankLabel({ReachGoal::MainRoad, 6}), "2-1");
+    EXPECT_EQ(RankLabel({ReachGoal::ClearLevel, 3}), "Clear 3");
+}
+
+TEST(BattlePassRewards, RotateWithTheSeason)
+{
+    const std::vector cycle{100, 200, 300};
+    EXPECT_EQ(*CycleEntry(cycle, 4), 200);
+    EXPECT_EQ(*CycleEntry(cycle, 0), 100);
+    EXPECT_EQ(CycleEntry(std::vector<int>{}, 2), nullptr);
 }
 
 } // namespace

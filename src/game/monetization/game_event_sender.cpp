@@ -39,12 +39,11 @@ void GameEventSender::Unregister(const std::shared_ptr<IEventSendable>& sender)
     if (!sender) {
         return;
     }
+    // A sender may take either kind of event or both: it leaves whichever lists hold it.
     std::erase(m_eventSenders, sender);
-    const auto gameEventSender = std::dynamic_pointer_cast<IGameEventSendable>(sender);
-    if (!gameEventSender) {
-        throw engine::Error("the sender to unregister does not take game events");
+    if (const auto gameEventSender = std::dynamic_pointer_cast<IGameEventSendable>(sender)) {
+        std::erase(m_gameEventSenders, gameEventSender);
     }
-    std::erase(m_gameEventSenders, gameEventSender);
 }
 
 void GameEventSender::SendCustomEvent(const std::string& msg) const

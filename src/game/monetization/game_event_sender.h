@@ -26,7 +26,7 @@ public:
 
     void RegisterCustomEventSender(std::shared_ptr<IEventSendable> sender);
     void RegisterGameEventSender(std::shared_ptr<IGameEventSendable> sender);
-    /// Throws for a sender that is not of both kinds.
+    /// Removes the sender from whichever of the two lists hold it.
     void Unregister(const std::shared_ptr<IEventSendable>& sender);
 
     /// Throws unless the message is all ASCII letters, digits and "_".

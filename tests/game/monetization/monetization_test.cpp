@@ -129,4 +129,37 @@ TEST_F(Monetization, AFailingInitializerEndsTheChain)
     EXPECT_EQ(Center().CurrentState(), State::Initializing);
 }
 
+struct CustomOnly : SARVIKMonetization::Event::IEventSendable {
+    void Send(const std::string& msg) override { sent += msg + " "; }
+    std::string sent;
+};
+
+struct BothKinds : CustomOnly, SARVIKMonetization::Event::IGameEventSendable {
+    void SendGameStartEvent(int level) override { sent += fmt::format("start{} ", level); }
+    void SendGameStartEvent(SARVIKMonetization::Event::GameEventSender::GameEventArgs /*args*/) override {}
+    void SendGameWinEvent(int /*level*/) override {}
+    void SendGameWinEvent(SARVIKMonetization::Event::GameEventSender::GameEventArgs /*args*/) override {}
+    void SendGameLoseEvent(int /*level*/) override {}
+    void SendGameLoseEvent(SARVIKMonetization::Event::GameEventSender::GameEventArgs /*args*/) override {}
+};
+
+TEST_F(Monetization, ASenderOfEitherKindLeavesEveryListItIsOn)
+{
+    BuildSettings::OverrideDebug(true);
+    StartSdks();
+    SARVIKMonetization::Event::GameEventSender senders;
+    const auto custom = std::make_shared<CustomOnly>();
+    const auto both = std::make_shared<BothKinds>();
+    senders.RegisterCustomEventSender(custom);
+    senders.RegisterCustomEventSender(both);
+    senders.RegisterGameEventSender(both);
+
+    EXPECT_NO_THROW(senders.Unregister(custom));
+    senders.Unregister(both);
+    senders.SendCustomEvent("Level_1");
+    senders.SendGameStartEvent(1);
+    EXPECT_EQ(custom->sent, "");
+    EXPECT_EQ(both->sent, "");
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/core/ui/general_loading_screen.h"
 #include "game/monetization/monetize_center.h"
 #include "game/rewards/shop/ad_offer_rules.h"
+#include "game/rewards/shop/overlay_shown.h"
 #include "game/rewards/shop/shop_view.h"
 #include "game/ui/town/town_ui_container.h"
 #include "game/ui/widgets/button_view.h"
@@ -32,20 +33,6 @@ std::string TradeStatus(CurrecnyType type, int step = 0)
     const char* base = type == CurrecnyType::gold ? "Start trade gold with gems..." : "Start trade key with gems...";
     return step == 0 ? std::string(base) : fmt::format("{}{}/3", base, step);
 }
-
-/// Hides the loading overlay on every way out of a trade.
-class OverlayShown {
-public:
-    explicit OverlayShown(std::string_view log) { GeneralLoadingScreen::Instance->Show(log); }
-    OverlayShown(const OverlayShown&) = delete;
-    OverlayShown& operator=(const OverlayShown&) = delete;
-    ~OverlayShown()
-    {
-        if (GeneralLoadingScreen::Instance) {
-            GeneralLoadingScreen::Instance->Hide();
-        }
-    }
-};
 
 void SetStatus(std::string_view log)
 {

@@ -19,6 +19,7 @@
 #include "game/rewards/coin_burst.h"
 #include "game/rewards/collect_item_view.h"
 #include "game/rewards/shop/ad_offer_rules.h"
+#include "game/rewards/shop/overlay_shown.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/town/town_ui_container.h"
 #include "game/ui/widgets/visibility.h"
@@ -220,8 +221,17 @@ Task<> RouletteView::RefreshAdChestTimer(bool refreshSerevrTime)
     const Ref<RouletteView> self = this;
     if (refreshSerevrTime) {
         m_isReloadTimer = true;
-        co_await Record().ReloadAllAdTimer();
-        const std::int64_t now = co_await DBModifier::GetTime();
+        std::int64_t now = 0;
+        try {
+            co_await Record().ReloadAllAdTimer();
+            now = co_await DBModifier::GetTime();
+        } catch (...) {
+            // A failed read must not block every later reload, nor an opening that waits for this one.
+            if (self) {
+                m_isReloadTimer = false;
+            }
+            throw;
+        }
         if (!self) {
             co_return;
         }
@@ -314,9 +324,10 @@ Task<> RouletteView::TradeWithAd()
     GeneralLoadingScreen::Instance->simplePanelRoot->SetActive(false);
     const Ref<RouletteView> self = this;
     adButtonSetting.remainTime = 0;
-    GeneralLoadingScreen::Instance->Show("");
-    co_await DBModifier::AdTimerModifier::SetWithCurrentServerTime(kAdTime);
-    GeneralLoadingScreen::Instance->Hide();
+    {
+        const OverlayShown overlay("");
+        co_await DBModifier::AdTimerModifier::SetWithCurrentServerTime(kAdTime);
+    }
     if (!self) {
         co_return;
     }

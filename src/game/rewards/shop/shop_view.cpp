@@ -184,8 +184,17 @@ Task<> ShopView::RefreshAdChestTimer(bool refreshSerevrTime)
     const Ref<ShopView> self = this;
     if (refreshSerevrTime) {
         m_isReloadTimer = true;
-        co_await Record().ReloadAllAdTimer();
-        const std::int64_t now = co_await DBModifier::GetTime();
+        std::int64_t now = 0;
+        try {
+            co_await Record().ReloadAllAdTimer();
+            now = co_await DBModifier::GetTime();
+        } catch (...) {
+            // A failed read must not block every later reload, nor an opening that waits for this one.
+            if (self) {
+                m_isReloadTimer = false;
+            }
+            throw;
+        }
         if (!self) {
             co_return;
         }

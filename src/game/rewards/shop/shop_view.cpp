@@ -166,6 +166,14 @@ Task<> ShopView::OpenAfterReload()
     }
 }
 
+void ShopView::Close()
+{
+    if (const Ref<CurrencyMenuView> dialog = GetTownView<CurrencyMenuView>()) {
+        dialog->Close();
+    }
+    TownUI::Close();
+}
+
 void ShopView::CloseViaMenuManager()
 {
     MenuManager::instance->SetShopView(false);

@@ -34,6 +34,8 @@ public:
 
     void Initial() override;
     void Open() override;
+    /// Takes the trade dialog along, which the back key would otherwise leave over the town.
+    void Close() override;
     void CloseViaMenuManager() override;
     void Button_Close();
 

@@ -89,6 +89,19 @@ void Playtest::Restart()
     services::LocalServices::Current().Clock().Set(serverTime);
 }
 
+void Playtest::RestartAs(const std::string& install)
+{
+    app::Application::Options& game = m_options.game;
+    if (m_firstDataFolder.empty()) {
+        m_firstDataFolder = std::filesystem::absolute(game.dataFolder);
+    }
+    if (game.servicesFile.empty()) {
+        game.servicesFile = m_firstDataFolder / "services.db";
+    }
+    game.dataFolder = install == "first" ? m_firstDataFolder : m_firstDataFolder / ("install-" + install);
+    Restart();
+}
+
 void Playtest::Configure(std::function<void()> change)
 {
     change();

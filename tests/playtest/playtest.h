@@ -40,6 +40,8 @@ public:
     void Start();
     /// Ends the game as a quit does, and prepares it again on the same data.
     void Restart();
+    /// The same as another install: a data folder of its own, and the services' file of the first, which is "first".
+    void RestartAs(const std::string& install);
     /// Changes the prepared game now, and again after every restart.
     void Configure(std::function<void()> change);
     /// The same, for a change that comes too late once the game has started.
@@ -83,6 +85,7 @@ private:
     Options m_options;
     const Line* m_line = nullptr;
     std::vector<std::function<void()>> m_configuration;
+    std::filesystem::path m_firstDataFolder; ///< Before a restart as another install.
     std::vector<ExpectedError> m_expectedErrors;
     std::vector<std::string> m_unexpectedErrors;
     std::vector<std::string> m_logLines;

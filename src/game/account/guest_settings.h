@@ -21,4 +21,11 @@ inline const std::string& Password()
     return engine::BuildSettings::Text("guestPassword");
 }
 
+/// "@" and the domain's first label: an address that holds it is taken for a guest's.
+inline std::string DomainFragment()
+{
+    const std::string& domain = MailDomain();
+    return "@" + domain.substr(0, domain.find('.'));
+}
+
 } // namespace GuestSettings

@@ -63,6 +63,11 @@ void Restart(Playtest& test)
     test.Restart();
 }
 
+void RestartAs(Playtest& test, const std::string& install)
+{
+    test.RestartAs(install);
+}
+
 void WaitSeconds(Playtest& test, float seconds)
 {
     test.RunSeconds(seconds);
@@ -150,6 +155,7 @@ Vocabulary ProgramVocabulary()
                 {"resize WIDTH HEIGHT", Resize},
                 {"start", Start},
                 {"restart", Restart},
+                {"restart as install NAME", RestartAs},
                 {"wait N seconds", WaitSeconds},
                 {"wait N second", WaitSeconds},
                 {"wait N frames", WaitFrames},

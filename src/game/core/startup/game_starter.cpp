@@ -3,6 +3,7 @@
 #include "engine/base/text.h"
 #include "engine/device/build_settings.h"
 #include "engine/device/web.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 #include "game/cloudsave/db_modifier.h"
 #include "game/core/data/static_tables.h"
@@ -25,6 +26,8 @@ using ProjectVQ::UI::GeneralLoadingScreen;
 
 namespace ProjectVQ {
 namespace {
+
+constexpr const char* kDeveloperScene = "Developer"; ///< Kept out of the builds that players get.
 
 // The region check; its times are seconds of game time.
 constexpr float kRegionDelay = 8;
@@ -55,6 +58,9 @@ void GameStarter::Describe(Type<GameStarter>& type)
 
 void GameStarter::OnStart()
 {
+    if (BuildSettings::IsDebug()) {
+        Scenes::Load(kDeveloperScene);
+    }
     Data::LoadStaticTables();
     GameManager::Instance().StartGame(m_config, [this] { StartCheckRegion(); });
 }

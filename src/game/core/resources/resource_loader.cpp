@@ -79,6 +79,10 @@ Routine ResourceLoader::LoadAsset(std::string location)
         co_await Fail(" !_loadHandler.IsValid");
         co_return;
     }
+    if (!request.Result()) {
+        co_await Fail(" _loadHandler.result is null");
+        co_return;
+    }
     const std::string name = AssetNameOf(location);
     if (!m_abandoned) {
         OnAssetLoaded.Raise(name);

@@ -163,6 +163,20 @@ TEST_F(AccountPanel, ARegistrationStoresEachStepOnceTheServiceHasTakenIt)
     EXPECT_EQ(DBModifier::AccountUID(), m_guest.id);
 }
 
+TEST_F(AccountPanel, AnyLetterCaseOfSuccessCountsAndTheGuestDomainMarksAGuest)
+{
+    StartGame();
+    Services().OverrideAnswer("ForceChangeUserEmail", "SUCCESS");
+    Register("Fan@Torvanel-Guest.org", "lantern-42");
+    ASSERT_TRUE(Settles());
+    EXPECT_EQ(StoredSignIn::Load().account, "fan@torvanel-guest.org");
+    EXPECT_EQ(StoredSignIn::Load().password, "lantern-42");
+    EXPECT_FALSE(Named("LoginForm").IsActive());
+    // Its domain begins with the guests' first label, so it is offered what a guest is.
+    EXPECT_TRUE(Named("Register").IsActive());
+    EXPECT_FALSE(Named("Registered").IsActive());
+}
+
 TEST_F(AccountPanel, AChangeOfAddressThatFailsOnTheWayIsARefusal)
 {
     StartGame();

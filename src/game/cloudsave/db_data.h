@@ -6,6 +6,7 @@
 #include "game/core/data/item_records.h"
 #include "game/core/data/rune_data.h"
 
+#include <any>
 #include <map>
 
 class TimedChestSaveData;
@@ -83,6 +84,10 @@ public:
     std::int64_t LastKeyTime() const { return m_lastKeyTime; }
     std::int64_t LastRouletteTime() const { return m_lastRouletteTime; }
     std::int64_t LastRouletteAdTime() const { return m_lastRouletteAdTime; }
+
+    /// Whatever a developer wants to keep beside the record while looking into it; the game keeps nothing there.
+    const std::any& Debug() const { return m_debug; }
+    void SetDebug(std::any debug) { m_debug = std::move(debug); }
 
     // These change the cache alone.
 
@@ -230,6 +235,7 @@ private:
     std::int64_t m_seasonID = 0;
     int m_seasonIndex = 0;
     int m_blockUser = 0;
+    std::any m_debug;
     bool m_isReloadAllRunning = false;
     int m_timesCleared = 0; ///< Tells a reload that the account it read for is gone.
 };

@@ -11,11 +11,24 @@ namespace {
 
 using namespace Pellorin::GameCore;
 
+void Trace(const std::type_info& row)
+{
+    GameStartTest::Trace("LoadGameData<Data." + engine::ShortName(row) + ">");
+}
+
 template <class Row>
 void Load(std::string_view path)
 {
     GameManager::Instance().GameDataManager.LoadGameData<Row>(path);
-    GameStartTest::Trace("LoadGameData<Data." + engine::ShortName(typeid(Row)) + ">");
+    Trace(typeid(Row));
+}
+
+/// Read through the second loader, which behaves as the first.
+template <class Row>
+void LoadLater(std::string_view path)
+{
+    GameManager::Instance().GameDataManager.LoadGameDataTest<Row>(path);
+    Trace(typeid(Row));
 }
 
 } // namespace
@@ -36,9 +49,9 @@ void LoadStaticTables()
     Load<RuneUpgradeData>("StaticData/RuneUpgradeData");
     Load<ChestData>("StaticData/ChestData");
     Load<ShopChestData>("StaticData/ShopChestData");
-    Load<EquipmentData>("StaticData/EquipmentData");
-    Load<BattlePassChestData>("StaticData/BattlePassChestData");
-    Load<HeroAbilityData>("StaticData/HeroAbilityData");
+    LoadLater<EquipmentData>("StaticData/EquipmentData");
+    LoadLater<BattlePassChestData>("StaticData/BattlePassChestData");
+    LoadLater<HeroAbilityData>("StaticData/HeroAbilityData");
 }
 
 } // namespace ProjectVQ::Data

@@ -54,6 +54,7 @@ ENGINE_REGISTER(GameStarter);
 void GameStarter::Describe(Type<GameStarter>& type)
 {
     type.Field("config", &GameStarter::m_config);
+    type.Field("weaponPreviewer", &GameStarter::weaponPreviewer);
 }
 
 void GameStarter::OnStart()

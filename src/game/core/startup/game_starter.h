@@ -52,7 +52,8 @@ private:
     static engine::Routine GetRequest(std::string uri, std::function<void(std::string_view html)> onFinish);
 
     std::shared_ptr<Pellorin::GameCore::Data::GameConfig> m_config;
-    int retries = 0; ///< Of the region check.
+    int retries = 0;                           ///< Of the region check.
+    engine::Ref<engine::Node> weaponPreviewer; ///< Content may name it; no step uses it.
 };
 
 /// What the maintenance panel says of the time left. Both are server seconds; empty when the server gave no time.

@@ -4,6 +4,12 @@
 
 ENGINE_REGISTER(PerformanceManager);
 
+void PerformanceManager::Describe(engine::Type<PerformanceManager>& type)
+{
+    type.Field("targetWidth", &PerformanceManager::targetWidth);
+    type.Field("targetHeight", &PerformanceManager::targetHeight);
+}
+
 void PerformanceManager::OnWake()
 {
     constexpr int kTargetFrameRate = 30;

@@ -1,6 +1,7 @@
 #include "game/core/ui/general_loading_screen.h"
 
 #include "engine/device/url.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "game/cloudsave/db_modifier.h"
 
@@ -14,6 +15,7 @@ void GeneralLoadingScreen::Describe(Type<GeneralLoadingScreen>& type)
 {
     type.Field("root", &GeneralLoadingScreen::root);
     type.Field("LoadingText", &GeneralLoadingScreen::m_LoadingText);
+    type.Field("progressBar", &GeneralLoadingScreen::m_progressBar);
     type.Field("simplePanelRoot", &GeneralLoadingScreen::simplePanelRoot);
     type.Field("simpleSaveRoot", &GeneralLoadingScreen::simpleSaveRoot);
     type.Field("updateHintRoot", &GeneralLoadingScreen::updateHintRoot);

@@ -3,8 +3,9 @@
 #include "game/core/framework/scene_roots.h"
 
 namespace engine {
+class Image;
 class Text;
-}
+} // namespace engine
 
 namespace ProjectVQ::UI {
 
@@ -36,6 +37,7 @@ public:
 
 private:
     engine::Ref<engine::Text> m_LoadingText;
+    engine::Ref<engine::Image> m_progressBar; ///< For content to show; nothing fills it.
 };
 
 /// Shows the overlay's `simplePanelRoot`, or the panel given, until the scope is left, by a failure too.

@@ -1,3 +1,4 @@
+#include "engine/locale/locale.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/text_input.h"
 #include "engine/ui/graphics/text.h"
@@ -207,6 +208,31 @@ TEST_F(AccountPanel, TheFormChecksItsFieldsBeforeAskingTheService)
     RunFrames();
     EXPECT_EQ(Hint(), "Could not sign in.");
     EXPECT_EQ(CountRequests(), before);
+}
+
+TEST_F(AccountPanel, EveryLanguageHasTheTermsAndTellsTheTwoFormsApart)
+{
+    const char* const terms[] = {"LoginView_Title_Login",
+                                 "LoginView_LoginToExistingAccount",
+                                 "LoginView_Login",
+                                 "LoginView_Title_Register",
+                                 "LoginView_RegisterNewAccount",
+                                 "LoginView_Register",
+                                 "HintView_LoginFailAndRetry",
+                                 "HintView_LoginFail",
+                                 "HintView_BlockUser",
+                                 "HintView_FieldEmpty",
+                                 "HintView_EmailInvaild",
+                                 "HintView_PasswordsDontMatch",
+                                 "HintView_PasswordsTooShort"};
+    for (const Locale::Language& language : Locale::Languages()) {
+        ASSERT_TRUE(Locale::SetLanguage(language.code));
+        for (const char* term : terms) {
+            EXPECT_TRUE(Locale::Find(term)) << language.code << ": " << term;
+        }
+        // The form reads its mode back from the confirm button's label.
+        EXPECT_NE(Locale::Translate("LoginView_Login"), Locale::Translate("LoginView_Register")) << language.code;
+    }
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "game/core/ui/general_loading_screen.h"
 #include "tests/services_support/services_test.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 using namespace engine;
@@ -45,6 +48,17 @@ protected:
         return *GameManager::Instance().CombatUnitContainer.GetByActor(Hero::Instance);
     }
     static int Stat(std::string_view tag) { return HeroUnit().Base(tag).Value(); }
+
+    /// The worker runs on the wall clock, which the frames of a test outrun.
+    bool LogsWithinASecond(std::string_view text) const
+    {
+        constexpr int kTries = 100;
+        for (int tries = 0; tries < kTries && !Logged(text); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            RunFrames();
+        }
+        return Logged(text);
+    }
 };
 
 TEST_F(DeveloperTools, StandOnlyInADebugBuild)
@@ -93,9 +107,9 @@ TEST_F(DeveloperTools, TheExperimentCancelsItsWaitOnA)
 {
     Scenes::Open("Experiment");
     RunFrames();
-    ASSERT_TRUE(RunUntil([this] { return Logged("Application started."); }, 2));
+    ASSERT_TRUE(LogsWithinASecond("Application started."));
     Press({Key::A});
-    ASSERT_TRUE(RunUntil([this] { return Logged("Application ending."); }, 2));
+    ASSERT_TRUE(LogsWithinASecond("Application ending."));
     EXPECT_TRUE(Logged("\nTasks cancelled: timed out.\n"));
     EXPECT_FALSE(Logged("Test2 ending."));
 }

@@ -180,7 +180,6 @@ Task<> LoginController::OnLogin(bool success, std::string message)
     GeneralLoadingScreen::Instance->Show("Start login...");
     CheckLoginStatus();
 
-    // Nothing of the account that was in use may stay in the cache, or it would be saved into the other record.
     const std::string uid = services::Accounts().CurrentUser().value().id;
     const int blocked = co_await DBModifier::CheckBlockUserData(uid);
     if (blocked == DBModifier::kBlocked) {
@@ -188,6 +187,7 @@ Task<> LoginController::OnLogin(bool success, std::string message)
         Log::Warning("HintView_BlockUser");
         co_return;
     }
+    // Nothing of the account that was in use may stay in the cache, or it would be saved into the other record.
     GameMananger& game = GameMananger::Instance();
     game.Player->Clear();
     game.Player->DB->SetBlockUser(blocked);

@@ -10,6 +10,8 @@ public:
     static void Describe(engine::Type<CoinBurst>& type);
 
     virtual void PlayResponse();
+    /// How many icons the next bursts scatter.
+    void SetBurstCount(int count) { burstCount = count; }
 
     engine::Ref<engine::Node> flyTo;
 

@@ -34,7 +34,7 @@ TEST_F(Progress, ARuneThatWasSavedOutlastsAHeroResetAndARestart)
     UI::InventoryUI& screen = *GetView<UI::InventoryUI>();
     screen.RefreshEquipRune();
     screen.RefreshStatsText();
-    EXPECT_EQ(screen.ShownEquipRunes().size(), 1U);
+    EXPECT_EQ(screen.DrawnRunes().size(), 1U);
     EXPECT_THAT(screen.StatLines(), testing::Contains(testing::Field(&UI::InventoryUI::StatsUIInfo::target, withRune)));
 }
 

@@ -24,7 +24,7 @@ using Data::RuneData;
 namespace {
 
 constexpr float kStatLineDepth = 10;
-constexpr Color kEmptyPage{0.45F, 0.45F, 0.5F, 1};
+constexpr Color kEmptyPage{0.62F, 0.6F, 0.72F, 1};
 constexpr Color kFilledPage{1, 1, 1, 1};
 
 /// The line of such a stat shows only what is added to the hero's own value.

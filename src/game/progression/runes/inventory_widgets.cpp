@@ -134,11 +134,14 @@ void InventoryUI_Rune_AbilityCard::TurnOffUpgradeVisual()
 
 void InventoryUI_Rune_AbilityCard::Blink()
 {
+    // From dim to full light and back to rest, so that a chained card catches the eye and then looks like the others.
+    const Color rest = Blink_GetImageColor();
+    Blink_SetImageColor(kDimmedIcon);
     Tween::Property(*this, &InventoryUI_Rune_AbilityCard::Blink_GetImageColor,
                     &InventoryUI_Rune_AbilityCard::Blink_SetImageColor, Color{1, 1, 1, 1}, kBrightenSeconds)
         .InRealTime()
         .Then(Tween::Property(*this, &InventoryUI_Rune_AbilityCard::Blink_GetImageColor,
-                              &InventoryUI_Rune_AbilityCard::Blink_SetImageColor, kDimmedIcon, kDimSeconds)
+                              &InventoryUI_Rune_AbilityCard::Blink_SetImageColor, rest, kDimSeconds)
                   .InRealTime()
                   .Delayed(kBrightenSeconds));
 }
@@ -282,7 +285,10 @@ std::optional<Vec2> InventoryUI_Rune::PointerInParent(const Pointer& pointer) co
 void InventoryUI_Rune::OnBeginDrag(const Pointer& pointer)
 {
     m_isDraging = true;
-    const std::optional<Vec2> point = PointerInParent(pointer);
+    // From where the finger went down, so that the rune keeps under it however far it moved before the drag began.
+    Pointer pressed = pointer;
+    pressed.position = pointer.pressPosition;
+    const std::optional<Vec2> point = PointerInParent(pressed);
     if (!point) {
         Log::Error("Can't fine UI Cam with GO name=UICanvasCamera");
         return;

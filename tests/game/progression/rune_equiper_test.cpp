@@ -4,6 +4,9 @@
 #include "tests/game/cloudsave/cloud_save_test.h"
 #include "tests/game/combat/arena_test.h"
 
+#include <map>
+#include <set>
+
 namespace {
 
 using namespace engine;
@@ -200,6 +203,118 @@ TEST_F(RuneGrid, AbilitiesOfEquippingRunOnceAndAMissingOneIsPassedOver)
     m_equiper->Unequip(rune, {0, 0}, 0);
     m_equiper->Unequip(rune, {1, 0}, 0);
     EXPECT_EQ(Stat(Const::FrenzyStack), 2);
+}
+
+/// What the hero should get from the runes on the grid, found without the equipper: each attack cell is worth its roll
+/// times the size of the group of attack cells that it touches through edges.
+int ExpectedAttack(const RuneEquiper::Runes& runes)
+{
+    std::map<CoordinateData, bool> attack; // By cell of the grid: whether it holds an attack cell.
+    for (const Rune& rune : runes) {
+        if (rune->InPageIndex == RuneData::kEquipGrid) {
+            for (const auto& cell : rune->AbilityInstance) {
+                attack[*rune->InPageCoordinate + cell->Offset()] = cell->AbilitySourceID == kAttack;
+            }
+        }
+    }
+    int total = 0;
+    for (const auto& [start, isAttack] : attack) {
+        if (!isAttack) {
+            continue;
+        }
+        std::vector<CoordinateData> group{start};
+        for (int next = 0; next < Count(group); ++next) {
+            for (const CoordinateData step : {CoordinateData{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const CoordinateData near = group[next] + step;
+                if (attack.contains(near) && attack.at(near) && std::ranges::count(group, near) == 0) {
+                    group.push_back(near);
+                }
+            }
+        }
+        total += 10 * Count(group);
+    }
+    return total;
+}
+
+TEST_F(RuneGrid, RandomMovesNeverLoseDoubleOrOverlapARuneAndLeaveNoStatBehind)
+{
+    RandomSource random(7);
+    const auto randomRune = [&] {
+        static constexpr std::array<std::array<CoordinateData, 3>, 3> kShapes{{
+            {{{0, 0}, {1, 0}, {0, 1}}},
+            {{{0, 0}, {-1, 1}, {0, 1}}},
+            {{{0, 0}, {0, 1}, {0, 2}}},
+        }};
+        const auto& shape = kShapes[random.Int(0, Count(kShapes))];
+        const int cells = random.Int(1, 4);
+        Rune rune = MakeRune({});
+        for (int cell = 0; cell < cells; ++cell) {
+            auto& added = rune->AbilityInstance.emplace_back(std::make_shared<AbilityInstance>());
+            added->AbilitySourceID = random.Int(0, 3) == 0 ? kHealth : kAttack;
+            added->CoordinateData = shape[cell];
+        }
+        return rune;
+    };
+    const auto anywhere = [&](const CoordinateData size) {
+        return CoordinateData{random.Int(-1, size.X + 1), random.Int(-1, size.Y + 1)};
+    };
+    std::vector<int> locked;
+    for (int cell = 14; cell < kGrid.X * kGrid.Y; ++cell) {
+        locked.push_back(cell);
+    }
+
+    std::set<std::string> owned;
+    int chained = 0; // Steps that ended with a chain on the grid, lest the walk never reach the rules that matter.
+    for (int step = 0; step < 600; ++step) {
+        const int choice = random.Int(0, 5);
+        RuneEquiper::Runes& all = m_info->AllRunes;
+        if (choice == 0 || all.empty()) {
+            const Rune rune = randomRune();
+            for (int page = 0; page < 3; ++page) {
+                if (const auto anchor = RuneEquiper::TryGetFirstCoordinate(rune, kPage, page, all)) {
+                    all.push_back(rune);
+                    ASSERT_TRUE(m_equiper->Unequip(rune, *anchor, page));
+                    owned.insert(rune->UID);
+                    break;
+                }
+            }
+        } else if (const Rune rune = all[random.Int(0, Count(all))]; choice == 1) {
+            m_equiper->RemoveAbilities(rune);
+            std::erase(all, rune);
+            owned.erase(rune->UID);
+            m_equiper->UpdateAllMutiply();
+        } else if (choice == 2) {
+            m_equiper->Unequip(rune, anywhere(kPage), random.Int(0, 3));
+        } else {
+            m_equiper->Equip(rune, anywhere(kGrid), locked);
+        }
+
+        std::set<std::string> uids;
+        std::map<std::pair<int, CoordinateData>, std::string> covered;
+        for (const Rune& rune : all) {
+            ASSERT_TRUE(uids.insert(rune->UID).second) << "rune " << rune->UID << " is held twice";
+            const CoordinateData size = rune->InPageIndex == RuneData::kEquipGrid ? kGrid : kPage;
+            for (const CoordinateData cell : rune->GetAllCoordinate(*rune->InPageCoordinate)) {
+                ASSERT_TRUE(cell.X >= 0 && cell.Y >= 0 && cell.X < size.X && cell.Y < size.Y) << "step " << step;
+                ASSERT_TRUE(rune->InPageIndex != RuneData::kEquipGrid ||
+                            std::ranges::count(locked, cell.X + 4 * cell.Y) == 0);
+                ASSERT_TRUE(covered.emplace(std::pair(rune->InPageIndex, cell), rune->UID).second)
+                    << "two runes share a cell at step " << step;
+            }
+        }
+        ASSERT_EQ(uids, owned) << "step " << step;
+        ASSERT_EQ(AddedAttack(), ExpectedAttack(all)) << "step " << step;
+        chained += std::ranges::any_of(all, [](const Rune& rune) {
+            return std::ranges::any_of(rune->AbilityInstance, [](const auto& cell) { return cell->Mutiply > 1; });
+        });
+    }
+    EXPECT_GT(chained, 100);
+
+    for (const Rune& rune : std::exchange(m_info->AllRunes, {})) {
+        m_equiper->RemoveAbilities(rune);
+    }
+    EXPECT_EQ(AddedAttack(), 0);
+    EXPECT_EQ(Stat(Const::MaxHP), m_hero.combatUnit->Base(Const::MaxHP).Value());
 }
 
 class RuneSave : public tests::CloudSaveTest {

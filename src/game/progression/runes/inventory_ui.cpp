@@ -215,7 +215,8 @@ void InventoryUI::RefreshEquipRune()
     if (m_allAbi.empty()) {
         return;
     }
-    DestroyWidgets([](const InventoryUI_Rune& widget) { return widget.ReferenceRune->InPageIndex == RuneData::kEquipGrid; });
+    DestroyWidgets(
+        [](const InventoryUI_Rune& widget) { return widget.ReferenceRune->InPageIndex == RuneData::kEquipGrid; });
     const RuneEquiper::Info& info = *Equiper().info;
     ResumeSaveRuneUI(RuneData::kEquipGrid, info.AllRunes, m_coordToEquipSlot, info.EquipBagSize);
 }
@@ -225,9 +226,8 @@ void InventoryUI::RefreshBagImage() const
     const std::string mode = GameMananger::Instance().Mode();
     const Runes& runes = Equiper().info->AllRunes;
     for (int page = 0; page < Count(m_bagImages); ++page) {
-        const bool filled = std::ranges::any_of(runes, [&](const auto& rune) {
-            return rune->InPageIndex == page && rune->Mode == mode;
-        });
+        const bool filled = std::ranges::any_of(
+            runes, [&](const auto& rune) { return rune->InPageIndex == page && rune->Mode == mode; });
         m_bagImages[page]->SetColor(filled ? kFilledPage : kEmptyPage);
     }
 }

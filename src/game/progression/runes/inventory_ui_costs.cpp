@@ -91,9 +91,8 @@ int CostAt(const std::vector<int>& costs, int level)
 
 Data::RuneUpgradeData InventoryUI::GetRuneUpgradeData(int rarity, int tiles) const
 {
-    const auto row = std::ranges::find_if(m_allUpgrade, [&](const Data::RuneUpgradeData& each) {
-        return each.Rarity == rarity && each.Tiles == tiles;
-    });
+    const auto row = std::ranges::find_if(
+        m_allUpgrade, [&](const Data::RuneUpgradeData& each) { return each.Rarity == rarity && each.Tiles == tiles; });
     return row == m_allUpgrade.end() ? Data::RuneUpgradeData{} : *row;
 }
 
@@ -239,7 +238,8 @@ Task<> InventoryUI::IERunUpgrade(RuneWidget widget)
     co_await Sweep(widget, 2, kSecondSweepSeconds);
 
     const std::shared_ptr<RuneData> rune = WorkingRune(widget->ReferenceRune->UID);
-    const int hammers = CostAt(GetRuneUpgradeData(rune->RaritySettingID, widget->Length()).GetUpgradeList(), rune->Level);
+    const int hammers =
+        CostAt(GetRuneUpgradeData(rune->RaritySettingID, widget->Length()).GetUpgradeList(), rune->Level);
     const int gold = rune->Level * m_upgradeCostPerLevel;
     // The costs are taken before the rune grows, so that a refused charge leaves nothing given away.
     const bool paidHammers = co_await Charged(CurrencyModifier::AddHammer(-hammers));
@@ -513,7 +513,8 @@ Task<> InventoryUI::OnDBWrote()
     co_await Record().ReloadGold();
     GameMananger::Instance().UpdateTextWithPlayer();
     const std::string name = Replace(m_unlockingSlot->GetNode().Name(), "(Clone)", "");
-    const auto slot = std::ranges::find(m_equipSlots, name, [](const SlotWidget& each) { return each->GetNode().Name(); });
+    const auto slot =
+        std::ranges::find(m_equipSlots, name, [](const SlotWidget& each) { return each->GetNode().Name(); });
     if (slot != m_equipSlots.end()) {
         (*slot)->EnableLock(false);
         co_await BagStatsModifier::Unlock(static_cast<int>(slot - m_equipSlots.begin()));

@@ -521,8 +521,10 @@ void InvebtoryUI_AbilityDescription::AdjustOverScreen()
         return;
     }
     Vec2 shift{};
-    shift.x = std::max(0.0F, screen->min.x + margin - panel->min.x) - std::max(0.0F, panel->max.x - screen->max.x + margin);
-    shift.y = std::max(0.0F, screen->min.y + margin - panel->min.y) - std::max(0.0F, panel->max.y - screen->max.y + margin);
+    shift.x =
+        std::max(0.0F, screen->min.x + margin - panel->min.x) - std::max(0.0F, panel->max.x - screen->max.x + margin);
+    shift.y =
+        std::max(0.0F, screen->min.y + margin - panel->min.y) - std::max(0.0F, panel->max.y - screen->max.y + margin);
     if (shift == Vec2{} || ++_checkTimes > kMostAdjustments) {
         _checkTimes = 0;
         return;

@@ -284,6 +284,9 @@ std::optional<Vec2> InventoryUI_Rune::PointerInParent(const Pointer& pointer) co
 
 void InventoryUI_Rune::OnBeginDrag(const Pointer& pointer)
 {
+    if (lockDrag) {
+        return; // It would never hear the release that ends the drag.
+    }
     m_isDraging = true;
     // From where the finger went down, so that the rune keeps under it however far it moved before the drag began.
     Pointer pressed = pointer;

@@ -89,6 +89,18 @@ protected:
     static int Attack() { return Hero::Instance->GetValueFromCombatUnit(Const::Attack); }
 };
 
+TEST_F(RuneScreen, AnAbilityShowsItsRangeWhenItHasOneAndItsValueOnceRolled)
+{
+    const AbilityData& ranged = GetRow<AbilityData>(kAttack);
+    const AbilityData& fixed = GetRow<AbilityData>(8);
+    ASSERT_EQ(fixed.MinValueString, fixed.MaxValueString);
+    EXPECT_TRUE(Contains(UI::DescribeAbility(ranged, 2), "<color=#FFB800>2</color>"));
+    EXPECT_TRUE(Contains(UI::DescribeAbility(ranged, 2), "<color=#969696>(1-3)</color>"));
+    EXPECT_FALSE(Contains(UI::DescribeAbility(fixed, 1), "<color=#969696>"));
+    EXPECT_TRUE(Contains(UI::DescribeAbility(ranged, std::nullopt), "<color=#FFB800> ?? </color>"));
+    EXPECT_TRUE(Contains(UI::DescribeAbility(ranged, std::nullopt), "(1-3)"));
+}
+
 TEST_F(RuneScreen, AnUpgradeChargesGoldAndHammersThenRaisesTheRuneAndOneCell)
 {
     const Rune rune = Give({{kAttack, {0, 0}}}, RuneData::kEquipGrid, {0, 0});

@@ -78,7 +78,7 @@ std::string DescribeAbility(const AbilityData& ability, std::optional<int> value
 {
     std::string text = Replace(Locale::Translate("Abilities/" + ability.Describtion), "{0}",
                                value ? "<color=#FFB800>{0}</color>" : "<color=#FFB800> ?? </color>");
-    if (value && ability.MaxValueString != ability.MinValueString) {
+    if (ability.MaxValueString != ability.MinValueString) {
         text += Format("<color=#969696>({0}-{1})</color>", ability.MinValueString + ability.Suffix,
                        ability.MaxValueString + ability.Suffix);
     }

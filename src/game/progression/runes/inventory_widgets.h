@@ -19,7 +19,8 @@ namespace ProjectVQ::UI {
 std::string ShortPriceText(int price);
 /// The amount that a counting line moves toward its target in one frame: at least one whole step, never past it.
 int CountingStep(int now, int target, float frameSeconds);
-/// The text of an ability's line, with "{0}" marked in its colour and followed by its range when it has one.
+/// The text of an ability's line: its value marked in colour, or a mark of the unknown without one, and its range when
+/// it has one.
 std::string DescribeAbility(const Data::AbilityData& ability, std::optional<int> value);
 
 /// One cell of a rune widget.

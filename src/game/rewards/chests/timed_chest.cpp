@@ -9,7 +9,17 @@
 #include "game/cloudsave/db_modifier.h"
 #include "game/core/framework.h"
 #include "game/dungeon/dungeon_manager.h"
+#include "engine/physics/collider.h"
+#include "game/combat/characters/hero.h"
+#include "game/core/startup/game_mananger.h"
+#include "game/core/ui/general_loading_screen.h"
+#include "game/rewards/chests/chest_menu_view.h"
 #include "game/rewards/chests/chest_slot_manager.h"
+#include "game/rewards/chests/lucky_draw_manager.h"
+#include "game/rewards/collect_item_view.h"
+#include "game/ui/hud/skill_button_view_manager.h"
+#include "game/ui/town/town_ui_container.h"
+#include "game/ui/tutorial/on_boarding_event_sender.h"
 #include "game/rewards/chests/world_space_button_timed_chest.h"
 #include "game/ui/menu_manager.h"
 
@@ -27,6 +37,7 @@ constexpr float kJumpFromDepth = 2;
 constexpr float kJumpHeight = 1.5F;
 constexpr float kJumpStepSeconds = 0.2F; ///< Each of rising, falling and the shake on landing.
 constexpr float kLandingShake = 0.2F;
+constexpr float kRevealDelay = 0.5F; ///< Real seconds between the written loot and the reveal.
 
 /// By the chest's type. A legendary chest keeps the label's own.
 constexpr std::array kTierColors{"#0055FF", "#BA6D00", "#FF4A0D"};
@@ -41,6 +52,7 @@ void TimedChest::Describe(Type<TimedChest>& type)
     type.Field("navmeshObstacle", &TimedChest::navmeshObstacle);
     type.Field("canvas", &TimedChest::canvas);
     type.Field("chestTierText", &TimedChest::chestTierText);
+    type.Field("interactHintObject", &TimedChest::interactHintObject);
 }
 
 std::string TimedChest::TimeFormatter(float seconds, bool forceHHMMSS)
@@ -121,6 +133,9 @@ Task<> TimedChest::RefreshTimeWithServerTime()
 
 void TimedChest::OnUpdate()
 {
+    if (interactingInstance->empty() || interactingInstance->front() == this) {
+        ChooseInteraction();
+    }
     if (!startOpening || State() != SlotState::opening) {
         return;
     }
@@ -132,6 +147,158 @@ void TimedChest::OnUpdate()
     }
 }
 
+void TimedChest::ChooseInteraction()
+{
+    auto& listed = *interactingInstance;
+    std::erase_if(listed, [](const Ref<TimedChest>& chest) { return !chest; });
+    const auto& button = SkillButtonViewManager::instance;
+    if (listed.empty()) {
+        if (button) {
+            button->HideInteractButton();
+        }
+        return;
+    }
+    const Ref<ProjectVQ::Hero> hero = ProjectVQ::Hero::Instance;
+    if (!hero) {
+        return;
+    }
+    if (button) {
+        button->HideInteractButton();
+    }
+    Ref<TimedChest> nearest;
+    float nearestDistance = 0;
+    for (const Ref<TimedChest>& chest : listed) {
+        chest->interactHintObject->SetActive(false);
+        if (chest->State() == SlotState::none || chest->State() == SlotState::opened) {
+            continue;
+        }
+        const float distance = Distance(chest->GetNode().Position(), hero->GetNode().Position());
+        if (!nearest || distance < nearestDistance) {
+            nearest = chest;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest) {
+        nearest->interactHintObject->SetActive(true);
+        if (button) {
+            button->ShowInteractButton(&TimedChest::ButtonPressByShowingHint, SkillButtonViewManager::InteractType::Chest);
+        }
+    }
+}
+
+void TimedChest::ButtonPressByShowingHint()
+{
+    // Pressing takes a chest off the list, so go through a copy.
+    const std::vector<Ref<TimedChest>> listed = *interactingInstance;
+    for (const Ref<TimedChest>& chest : listed) {
+        if (chest && chest->ShowsHint()) {
+            chest->ButtonPress();
+        }
+    }
+}
+
+void TimedChest::ButtonPress()
+{
+    if (!ShowsHint()) {
+        return;
+    }
+    switch (State()) {
+    case SlotState::TapToOpen:
+    case SlotState::opening:
+        ChestSlotManager::instance->selectedChest = this;
+        GetTownView<ChestMenuView>()->SetChestView(this, ChestSlotManager::instance->GetAnyChestIsOpening());
+        break;
+    case SlotState::readyToOpen:
+        SetToOpened();
+        OpenChest();
+        OnBoardingEventSender::SendEventChain({"Onboarding:TutorialChestButtonPressed"});
+        break;
+    default:
+        break;
+    }
+    Forget();
+    UpdateInteractButtonStateByThis();
+}
+
+void TimedChest::Forget()
+{
+    if (interactHintObject) {
+        interactHintObject->SetActive(false);
+    }
+    auto& listed = *interactingInstance;
+    if (!listed.empty() && listed.front() == this && SkillButtonViewManager::instance) {
+        SkillButtonViewManager::instance->HideInteractButton();
+    }
+    std::erase(listed, Ref<TimedChest>(this));
+}
+
+void TimedChest::OnTriggerEnter(Collider& other)
+{
+    if (other.GetNode().HasTag("Player")) {
+        std::erase(*interactingInstance, Ref<TimedChest>(this));
+        interactingInstance->push_back(this);
+        UpdateInteractButtonStateByThis();
+    }
+}
+
+void TimedChest::OnTriggerExit(Collider& other)
+{
+    if (other.GetNode().HasTag("Player")) {
+        Forget();
+    }
+}
+
+void TimedChest::OnDisable()
+{
+    Forget();
+}
+
+void TimedChest::SetToOpened()
+{
+    startOpening = false;
+    timedChestSaveData->SetSlotState(SlotState::opened);
+    canvas->SetActive(false);
+    MenuManager::instance->SetLuckyDrawView(MenuManager::LuckDrawReturnMenu::Town);
+    if (chestContainer) {
+        chestContainer->animator->Play(anim_Open);
+        chestContainer->openingPFX->Stop();
+    }
+    m_cloneButton->SetActive(false);
+}
+
+Task<> TimedChest::OpenChest()
+{
+    using ProjectVQ::UI::GeneralLoadingScreen;
+    GeneralLoadingScreen::Instance->Show("Start open chest...");
+    const auto slot = timedChestSaveData;
+    co_await ChestSlotManager::instance->OpenTreasure(slot);
+    if (slot->ID == ChestData::kTutorialChest) {
+        ShowMenusAfterTutorialReveal();
+    }
+    GeneralLoadingScreen::Instance->Hide();
+    co_await RealSeconds(kRevealDelay);
+    if (LuckyDrawManager::instance) {
+        LuckyDrawManager::instance->SpawnFirstChest();
+    }
+    ProjectVQ::GameMananger::Instance().UpdateTextWithPlayer();
+}
+
+void TimedChest::ShowMenusAfterTutorialReveal()
+{
+    const auto view = GetTownView<ProjectVQ::UI::CollectItemView>();
+    if (!view) {
+        return;
+    }
+    MenuManager::instance->SetMenuCanvas(false);
+    auto handler = std::make_shared<Subscription>();
+    *handler = view->caseByCaseEnd.Add([view, handler] {
+        if (view) {
+            view->caseByCaseEnd.Remove(*handler);
+        }
+        MenuManager::instance->SetMenuCanvas(true);
+    });
+}
+
 void TimedChest::OnFocusChanged(bool focused)
 {
     if (focused) {
@@ -141,6 +308,7 @@ void TimedChest::OnFocusChanged(bool focused)
 
 void TimedChest::OnDestroy()
 {
+    Forget();
     if (m_cloneButton) {
         m_cloneButton->Destroy();
     }

@@ -74,8 +74,8 @@ TEST(ChestRoll, LeavesRoomForTheHeroWithinTheCap)
     // Ten cards are shown in at most seven stacks; the hero takes one of them.
     random.ScriptInts({0, 9999, 0, 7, 0, 0, 0, 0, 0});
     const auto boxes = ChestLoot::Roll(Row(10, "0;0;0", 1), [](int) { return 10; }, true, random);
-    EXPECT_THAT(Stacks(boxes), ElementsAre(Stack{0, 1}, Stack{0, 1}, Stack{0, 1}, Stack{0, 2}, Stack{0, 5},
-                                           Stack{0, 1, true}));
+    EXPECT_THAT(Stacks(boxes),
+                ElementsAre(Stack{0, 1}, Stack{0, 1}, Stack{0, 1}, Stack{0, 2}, Stack{0, 5}, Stack{0, 1, true}));
 }
 
 TEST(ChestRoll, GivesNoHeroWithoutHeroes)
@@ -119,7 +119,10 @@ TEST(ChestPickUps, WeighTheCandidates)
          false,
          {6000, 6000, 0, 0}},
         {"a raise of a kind is shared", {Rule(EquipmentType, Raise, 100)}, false, {3750, 1250, 3750, 1250}},
-        {"a fixed weight of a kind keeps the base", {Rule(EquipmentType, Const, 9000)}, false, {2500, 2500, 2500, 2500}},
+        {"a fixed weight of a kind keeps the base",
+         {Rule(EquipmentType, Const, 9000)},
+         false,
+         {2500, 2500, 2500, 2500}},
         {"an item's rule passes over heroes", {Rule(EquipmentID, Const, 5000)}, true, {1, 1, 1, 1}},
         {"a hero's rule", {Rule(HeroID, Const, 4000, 3)}, true, {2000, 2000, 4000, 2000}},
     };
@@ -147,8 +150,10 @@ TEST(ChestPickUps, SameItemsAreJoinedIntoTheFirst)
     sword.ID = 7;
     EquipmentData shield;
     shield.ID = 8;
-    std::vector<ChestSlotBox> boxes{
-        {.amount = 40}, {.equip = &sword, .amount = 2}, {.equip = &shield, .amount = 1}, {.equip = &sword, .amount = 3}};
+    std::vector<ChestSlotBox> boxes{{.amount = 40},
+                                    {.equip = &sword, .amount = 2},
+                                    {.equip = &shield, .amount = 1},
+                                    {.equip = &sword, .amount = 3}};
     ChestLoot::MergeSameItems(boxes);
     EXPECT_THAT(boxes, ElementsAre(ChestSlotBox{.amount = 40}, ChestSlotBox{.equip = &sword, .amount = 5},
                                    ChestSlotBox{.equip = &shield, .amount = 1}));

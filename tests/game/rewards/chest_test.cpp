@@ -1,7 +1,14 @@
+#include "engine/ui/graphics/text.h"
+#include "game/cloudsave/db_data.h"
+#include "game/combat/characters/hero.h"
+#include "game/rewards/chests/chest_menu_view.h"
 #include "game/rewards/chests/chest_slot_manager.h"
+#include "game/rewards/chests/lucky_draw_manager.h"
 #include "game/rewards/chests/timed_chest.h"
+#include "game/ui/hud/skill_button_view_manager.h"
 #include "game/ui/results/level_win_chest_menu.h"
 #include "game/ui/town/town.h"
+#include "game/ui/town/town_ui_container.h"
 #include "tests/game/town_test.h"
 
 namespace {
@@ -134,6 +141,117 @@ TEST_F(Chests, AChestThatWasOpenedEarlyIsNotUnlockedAgainAndLeavesNothingBehind)
     RunFrames();
     EXPECT_EQ(SlotAt(0).slotState, none);
     EXPECT_FALSE(model || ChestAt(0).chestContainer);
+}
+
+/// The visible text of a dialog's widget.
+std::string TextOf(const Node& root, std::string_view path)
+{
+    const Ref<Node> node = root.FindChild(path);
+    return node && node->IsActive() ? node->Get<Text>().PlainText() : "(hidden)";
+}
+
+class ChestDialog : public Chests {
+protected:
+    static ChestMenuView& Dialog() { return *GetTownView<ChestMenuView>(); }
+    static Node& Window() { return *Dialog().GetNode().FindChild("Window"); }
+
+    static void OpenDialog(TimedChestSaveData::SlotState state = TapToOpen)
+    {
+        Hold(state);
+        RebuildTown();
+        RunFrames();
+        Dialog().SetChestView(&ChestAt(0), false);
+    }
+};
+
+TEST_F(ChestDialog, ShowsTheChestsTimeAndItsGuaranteedCards)
+{
+    LoadTable<ChestData>(R"([{"ID": 1, "TimeToUnlock": 90, "GuaranteedCards": "0;2;1", "MinGold": 5, "MaxGold": 9},
+                             {"ID": 2, "TimeToUnlock": 60, "ChestType": "Large"}])");
+    OpenDialog();
+    const Node& window = Window();
+    EXPECT_EQ(TextOf(window, "Ways/OpenWithTime/Label"), "1H 30M");
+    EXPECT_EQ(TextOf(window, "Contents/Totals/Gold/Amount"), "5 - 9");
+    EXPECT_EQ(TextOf(window, "TownOnly/OpenWithAd/SpeedUp"), "-1H");
+    EXPECT_EQ(TextOf(window, "TownOnly/OpenWithAd/OpenNow"), "(hidden)");
+    EXPECT_EQ(TextOf(window, "Contents/Guaranteed1/Amount"), "2");
+    EXPECT_EQ(TextOf(window, "Contents/Guaranteed1/Kind"), "Epic cards");
+    EXPECT_EQ(TextOf(window, "Contents/Guaranteed2/Kind"), "Legendary card");
+    EXPECT_EQ(TextOf(window, "Contents/Guaranteed3/Kind"), "(hidden)");
+    EXPECT_TRUE(window.FindChild("Picture/SmallChest")->IsActive());
+
+    // Showing another chest leaves only its own picture on.
+    Dialog().CloseMenu();
+    SlotAt(0).ID = 2;
+    Dialog().SetChestView(&ChestAt(0), false);
+    EXPECT_FALSE(window.FindChild("Picture/SmallChest")->IsActive());
+    EXPECT_TRUE(window.FindChild("Picture/LargeChest")->IsActive());
+    EXPECT_EQ(TextOf(window, "Ways/OpenWithTime/Label"), "1H");
+    EXPECT_EQ(TextOf(window, "TownOnly/OpenWithAd/OpenNow"), "Open");
+}
+
+TEST(ChestDialogTexts, UnlockTimes)
+{
+    EXPECT_EQ(UnlockTimeText(30), "30M");
+    EXPECT_EQ(UnlockTimeText(60), "1H");
+    EXPECT_EQ(UnlockTimeText(90), "1H 30M");
+    EXPECT_EQ(UnlockTimeText(180), "3H");
+}
+
+TEST_F(ChestDialog, ATapTooManyOnKeysPaysAndGrantsOnce)
+{
+    SeedSaved("Key", 5);
+    Await(Record().ReloadKey());
+    OpenDialog();
+    const int price = GetRow<ChestData>(kWoodenChest).KeyToUnlock;
+    Dialog().OpenChestWithKey();
+    Dialog().OpenChestWithKey();
+    EXPECT_TRUE(RunUntil([] { return LuckyDrawManager::instance && LuckyDrawManager::instance->drawCount > 0; }));
+    RunSeconds(2);
+    EXPECT_EQ(Saved("Key").As<int>(), 5 - price);
+    EXPECT_EQ(SavedState(0), static_cast<int>(opened));
+    EXPECT_EQ(Saved("Gold").As<int>(), LuckyDrawManager::instance->chestSlotBoxes.front().amount);
+}
+
+TEST_F(ChestDialog, WithoutTheServersTimeTheSpeedUpAdStartsNothing)
+{
+    LoadTable<ChestData>(R"([{"ID": 1, "TimeToUnlock": 180}])");
+    OpenDialog();
+    Services().OverrideAnswer("GetServerTimestamp", Json());
+    Dialog().OpenChestWithAd();
+    RunSeconds(2);
+    EXPECT_EQ(SlotAt(0).slotState, TapToOpen);
+    EXPECT_FALSE(ProjectVQ::UI::GeneralLoadingScreen::Instance->simplePanelRoot->IsActiveSelf());
+}
+
+TEST_F(Chests, ALootWriteThatFailsShowsAsNoneAndTheOpeningStillEnds)
+{
+    MenuManager::instance->SetLuckyDrawView(MenuManager::LuckDrawReturnMenu::Town);
+    Services().Requests().Fail({.path = "/Gold"});
+    const Task<> opening =
+        Manager().OpenTreasure(std::make_shared<TimedChestSaveData>(0, kWoodenChest, opened, std::string()));
+    EXPECT_TRUE(RunUntil([&opening] { return opening.IsDone(); }));
+    const auto& boxes = LuckyDrawManager::instance->chestSlotBoxes;
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front().amount, 0);
+    EXPECT_GT(Count(boxes), 1);
+}
+
+TEST_F(Chests, TheHeroReachesAChestThatWasBuiltAgainWhereItStands)
+{
+    Hold(TapToOpen);
+    RebuildTown();
+    auto& hero = ProjectVQ::Hero::Instance->GetNode();
+    hero.SetPosition(ChestAt(0).GetNode().Position() + Vec3(0, 0, 1.2F));
+    RunSeconds(0.5F);
+    const Ref<Node> button = SkillButtonViewManager::instance->interactButtonRoot;
+    EXPECT_TRUE(button->IsActiveSelf());
+
+    // The chest that the hero stood by goes; the new one must not wait behind it.
+    RebuildTown();
+    RunSeconds(0.5F);
+    EXPECT_TRUE(button->IsActiveSelf());
+    EXPECT_TRUE(ChestAt(0).GetNode().FindChild("Marker")->IsActiveSelf());
 }
 
 TEST(ChestCountdown, NeverShowsSixtySeconds)

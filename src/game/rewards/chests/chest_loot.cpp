@@ -46,8 +46,8 @@ std::vector<int> CardCounts(const ChestLootData& row, RandomSource& random)
 }
 
 /// Tries `attempts` times to halve one of the first stacks into a new one of its rarity.
-void Split(std::vector<ChestSlotBox>& boxes, std::vector<int>& stacksOfRarity, const ItemCount& itemCount,
-           int attempts, RandomSource& random)
+void Split(std::vector<ChestSlotBox>& boxes, std::vector<int>& stacksOfRarity, const ItemCount& itemCount, int attempts,
+           RandomSource& random)
 {
     const int original = Count(boxes);
     for (int attempt = 0; attempt < attempts; ++attempt) {
@@ -65,8 +65,7 @@ void Split(std::vector<ChestSlotBox>& boxes, std::vector<int>& stacksOfRarity, c
 
 } // namespace
 
-std::vector<ChestSlotBox> Roll(const ChestLootData& row, const ItemCount& itemCount, bool anyHero,
-                               RandomSource& random)
+std::vector<ChestSlotBox> Roll(const ChestLootData& row, const ItemCount& itemCount, bool anyHero, RandomSource& random)
 {
     const std::vector<int> counts = CardCounts(row, random);
     std::vector<ChestSlotBox> boxes;
@@ -135,8 +134,8 @@ std::vector<int> Weights(std::span<const Candidate> candidates, bool hero, const
         if (!rule) {
             continue;
         }
-        const auto ofKind =
-            static_cast<int>(std::ranges::count_if(candidates, [&](const Candidate& c) { return Matches(*rule, c, hero); }));
+        const auto ofKind = static_cast<int>(
+            std::ranges::count_if(candidates, [&](const Candidate& c) { return Matches(*rule, c, hero); }));
         for (int index = 0; index < count; ++index) {
             if (!Matches(*rule, candidates[index], hero)) {
                 continue;

@@ -14,8 +14,8 @@ using ItemCount = std::function<int(int rarity)>;
 
 /// The card stacks of a chest, without its gold and without items: by rarity, smaller stacks first, and a hero's
 /// stack last. A rarity never gets more stacks than it has items.
-std::vector<ChestSlotBox> Roll(const ProjectVQ::Data::ChestLootData& row, const ItemCount& itemCount,
-                               bool anyHero, engine::RandomSource& random);
+std::vector<ChestSlotBox> Roll(const ProjectVQ::Data::ChestLootData& row, const ItemCount& itemCount, bool anyHero,
+                               engine::RandomSource& random);
 
 /// What a candidate for a stack is matched on.
 struct Candidate {

@@ -5,10 +5,10 @@
 #include "game/cloudsave/branches/hero_modifiers.h"
 #include "game/cloudsave/branches/progress_modifiers.h"
 #include "game/cloudsave/db_data.h"
-#include "game/core/framework.h"
-#include "game/dungeon/dungeon_manager.h"
 #include "game/core/data/save_data.h"
+#include "game/core/framework.h"
 #include "game/core/startup/game_mananger.h"
+#include "game/dungeon/dungeon_manager.h"
 #include "game/progression/equipment/equipment_levels.h"
 #include "game/rewards/chests/chest_loot.h"
 #include "game/rewards/chests/lucky_draw_manager.h"
@@ -320,37 +320,6 @@ std::vector<ChestSlotBox> ChestSlotManager::PickedItems(const ChestLootData& row
     return cards;
 }
 
-Task<> ChestSlotManager::Open(ChestLootData row, std::vector<ChestSlotBox> boxes, Opener opener)
-{
-    // All the writes run side by side, but those of hero cards, which go one after the other.
-    std::vector<std::pair<std::size_t, Task<bool>>> writes;
-    writes.emplace_back(0, DBModifier::CurrencyModifier::AddGold(boxes.front().amount));
-    for (std::size_t index = 1; index < boxes.size(); ++index) {
-        Task<bool> write = WriteCards(boxes[index], opener);
-        if (boxes[index].chestSlotBoxType == ChestSlotBoxType::hero) {
-            co_await write;
-        }
-        writes.emplace_back(index, write);
-    }
-    for (auto& [index, write] : writes) {
-        if (!co_await write) {
-            Log::Warning("A chest's stack {} was not saved, and is shown as none", index);
-            boxes[index].amount = 0;
-        }
-    }
-    if (opener == Opener::BattlePass) {
-        co_await Record().ReloadOwingEquipment();
-        co_await Record().ReloadGold();
-    }
-    co_await Record().ReloadGold();
-    co_await Record().ReloadOwingEquipment();
-    co_await Record().ReloadHeroSkillData();
-    if (opener == Opener::Town) {
-        ProjectVQ::GameMananger::Instance().UpdateTextWithPlayer();
-    }
-    InitLuckDrawManager(row.ChestType, std::move(boxes));
-}
-
 namespace {
 
 /// Whether a write was applied; a failure counts as a refusal, and is logged.
@@ -385,6 +354,37 @@ Task<bool> WriteHeroCards(int heroID, int amount)
 }
 
 } // namespace
+
+Task<> ChestSlotManager::Open(ChestLootData row, std::vector<ChestSlotBox> boxes, Opener opener)
+{
+    // All the writes run side by side, but those of hero cards, which go one after the other.
+    std::vector<std::pair<std::size_t, Task<bool>>> writes;
+    writes.emplace_back(0, Applied(DBModifier::CurrencyModifier::AddGold(boxes.front().amount)));
+    for (std::size_t index = 1; index < boxes.size(); ++index) {
+        Task<bool> write = WriteCards(boxes[index], opener);
+        if (boxes[index].chestSlotBoxType == ChestSlotBoxType::hero) {
+            co_await write;
+        }
+        writes.emplace_back(index, write);
+    }
+    for (auto& [index, write] : writes) {
+        if (!co_await write) {
+            Log::Warning("A chest's stack {} was not saved, and is shown as none", index);
+            boxes[index].amount = 0;
+        }
+    }
+    if (opener == Opener::BattlePass) {
+        co_await Record().ReloadOwingEquipment();
+        co_await Record().ReloadGold();
+    }
+    co_await Record().ReloadGold();
+    co_await Record().ReloadOwingEquipment();
+    co_await Record().ReloadHeroSkillData();
+    if (opener == Opener::Town) {
+        ProjectVQ::GameMananger::Instance().UpdateTextWithPlayer();
+    }
+    InitLuckDrawManager(row.ChestType, std::move(boxes));
+}
 
 Task<bool> ChestSlotManager::WriteCards(ChestSlotBox box, Opener opener)
 {

@@ -46,7 +46,8 @@ public:
 
     std::vector<ChestSlotBox> GetChestSlotBoxes(const ProjectVQ::Data::ChestData& chestData) const;
     std::vector<ChestSlotBox> GetShopChestSlotBoxes(const ProjectVQ::Data::ShopChestData& shopChestData) const;
-    std::vector<ChestSlotBox> GetBattlePassSlotBoxes(const ProjectVQ::Data::BattlePassChestData& battlePassChestData) const;
+    std::vector<ChestSlotBox>
+    GetBattlePassSlotBoxes(const ProjectVQ::Data::BattlePassChestData& battlePassChestData) const;
     /// Gives every stack after the gold its item or hero, the likelier ones under the rules. A stack of a rarity that
     /// has no items is left out.
     void SlotPickUp(std::vector<ChestSlotBox>& chestSlotBoxes, const PickUps& pickUps = {});

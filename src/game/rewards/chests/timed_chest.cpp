@@ -3,25 +3,25 @@
 #include "engine/animation/animator.h"
 #include "engine/base/text.h"
 #include "engine/locale/locale.h"
+#include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics/text.h"
 #include "game/cloudsave/db_modifier.h"
-#include "game/core/framework.h"
-#include "game/dungeon/dungeon_manager.h"
-#include "engine/physics/collider.h"
 #include "game/combat/characters/hero.h"
+#include "game/core/framework.h"
 #include "game/core/startup/game_mananger.h"
 #include "game/core/ui/general_loading_screen.h"
+#include "game/dungeon/dungeon_manager.h"
 #include "game/rewards/chests/chest_menu_view.h"
 #include "game/rewards/chests/chest_slot_manager.h"
 #include "game/rewards/chests/lucky_draw_manager.h"
+#include "game/rewards/chests/world_space_button_timed_chest.h"
 #include "game/rewards/collect_item_view.h"
 #include "game/ui/hud/skill_button_view_manager.h"
+#include "game/ui/menu_manager.h"
 #include "game/ui/town/town_ui_container.h"
 #include "game/ui/tutorial/on_boarding_event_sender.h"
-#include "game/rewards/chests/world_space_button_timed_chest.h"
-#include "game/ui/menu_manager.h"
 
 ENGINE_REGISTER(TimedChest);
 
@@ -181,7 +181,8 @@ void TimedChest::ChooseInteraction()
     if (nearest) {
         nearest->interactHintObject->SetActive(true);
         if (button) {
-            button->ShowInteractButton(&TimedChest::ButtonPressByShowingHint, SkillButtonViewManager::InteractType::Chest);
+            button->ShowInteractButton(&TimedChest::ButtonPressByShowingHint,
+                                       SkillButtonViewManager::InteractType::Chest);
         }
     }
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/base/slot.h"
 #include "game/core/data/reward_tables.h"
 #include "game/rewards/chests/chest_controller.h"
 #include "game/rewards/timed_chest_save_data.h"
-
-#include "engine/base/slot.h"
 
 #include <cstdint>
 

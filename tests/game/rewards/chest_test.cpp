@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/ui/graphics/text.h"
 #include "game/cloudsave/db_data.h"
 #include "game/combat/characters/hero.h"
@@ -190,8 +191,10 @@ TEST_F(ChestDialog, ShowsTheChestsTimeAndItsGuaranteedCards)
     EXPECT_EQ(TextOf(window, "TownOnly/OpenWithAd/OpenNow"), "Open");
 }
 
-TEST(ChestDialogTexts, UnlockTimes)
+TEST(ChestDialogTexts, UnlockTimesAndCountdown)
 {
+    EXPECT_EQ(ChestMenuView::TimeFormatter(125.456, false), "02:05.45");
+    EXPECT_EQ(ChestMenuView::TimeFormatter(3725, false), "1:02:05");
     EXPECT_EQ(UnlockTimeText(30), "30M");
     EXPECT_EQ(UnlockTimeText(60), "1H");
     EXPECT_EQ(UnlockTimeText(90), "1H 30M");
@@ -252,6 +255,60 @@ TEST_F(Chests, TheHeroReachesAChestThatWasBuiltAgainWhereItStands)
     RunSeconds(0.5F);
     EXPECT_TRUE(button->IsActiveSelf());
     EXPECT_TRUE(ChestAt(0).GetNode().FindChild("Marker")->IsActiveSelf());
+}
+
+class Reveal : public Chests {
+protected:
+    using Sequence = LuckyDrawManager::Sequence;
+
+    static LuckyDrawManager& Shown() { return *LuckyDrawManager::instance; }
+
+    static void Tap()
+    {
+        Input::Post(InputEvent::PointerDown({200, 400}));
+        RunFrames();
+        Input::Post(InputEvent::PointerUp({200, 400}));
+        RunFrames();
+    }
+
+    /// Starts the reveal of one item's cards, after so much gold.
+    static void Start(int gold)
+    {
+        MenuManager::instance->SetLuckyDrawView(MenuManager::LuckDrawReturnMenu::Town);
+        RunFrames();
+        const auto* item = &AllRows<EquipmentData>().back();
+        Shown().Init(LuckyDrawManager::Rarity::small, {{.amount = gold}, {.equip = item, .amount = 2}});
+        Shown().SpawnFirstChest();
+    }
+};
+
+TEST_F(Reveal, ShowsTheGoldThenTheCardsThenAllAndLeaves)
+{
+    Start(30);
+    EXPECT_TRUE(RunUntil([] { return Shown().sequence == Sequence::cardAppearing; }));
+    Tap(); // While the gold still appears.
+    EXPECT_EQ(Shown().drawCount, 1);
+    EXPECT_TRUE(RunUntil([] { return Shown().sequence == Sequence::canDrawCard; }));
+    EXPECT_EQ(Shown().drawCount, 1);
+    Tap();
+    EXPECT_EQ(Shown().sequence, Sequence::showAllDrawnCards);
+    EXPECT_EQ(Shown().drawCount, 0);
+    Tap();
+    EXPECT_EQ(Shown().sequence, Sequence::showingAll);
+    Tap(); // Too soon to leave.
+    EXPECT_TRUE(LuckyDrawManager::instance);
+    RunSeconds(0.5F);
+    Tap();
+    RunFrames();
+    EXPECT_FALSE(LuckyDrawManager::instance);
+    EXPECT_TRUE(MenuManager::instance->mainCamera->IsActiveSelf());
+}
+
+TEST_F(Reveal, WithoutGoldShowsTheFirstCardAtOnce)
+{
+    Start(0);
+    EXPECT_TRUE(RunUntil([] { return Shown().sequence == Sequence::showAllDrawnCards; }));
+    EXPECT_EQ(Shown().drawCount, 0);
 }
 
 TEST(ChestCountdown, NeverShowsSixtySeconds)

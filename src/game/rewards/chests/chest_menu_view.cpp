@@ -240,8 +240,8 @@ std::string ChestMenuView::TimeFormatter(double seconds, bool forceHHMMSS)
     const auto hours = static_cast<int>(seconds / kSecondsPerHour);
     const auto minutes = static_cast<int>(seconds / kMinutesPerHour) % kMinutesPerHour;
     const double secs = std::floor(std::fmod(seconds, kMinutesPerHour) * 100) / 100;
-    return hours != 0 || forceHHMMSS ? fmt::format("{}:{:02}:{:02.0f}", hours, minutes, secs)
-                                     : fmt::format("{:02}:{:05.2f}", minutes, secs);
+    return hours != 0 || forceHHMMSS ? Format("{0}:{1:00}:{2:00}", hours, minutes, secs)
+                                     : Format("{0:00}:{1:00.00}", minutes, secs);
 }
 
 // Opening

@@ -53,6 +53,13 @@ void TimedChest::Describe(Type<TimedChest>& type)
     type.Field("canvas", &TimedChest::canvas);
     type.Field("chestTierText", &TimedChest::chestTierText);
     type.Field("interactHintObject", &TimedChest::interactHintObject);
+    type.Action("ChestJumpTapToOpen", &TimedChest::ChestJumpTapToOpen);
+    type.Action("ChestJumpReadyToOpen", &TimedChest::ChestJumpReadyToOpen);
+}
+
+void TimedChest::DeductTime() const
+{
+    m_TimedChestButton->remainingTimeText->SetText(timedChestSaveData->deadLine.value_or(""));
 }
 
 std::string TimedChest::TimeFormatter(float seconds, bool forceHHMMSS)
@@ -404,7 +411,8 @@ void TimedChest::Arrive(Step onLanded)
 {
     navmeshObstacle->SetActive(true);
     SpawnHole();
-    CallAfter(kJumpDelay, [this, onLanded] { Jump(onLanded); });
+    const bool ready = onLanded == &TimedChest::SetToReadyToOpen;
+    CallAfter(kJumpDelay, [this, ready] { ready ? ChestJumpReadyToOpen() : ChestJumpTapToOpen(); });
 }
 
 void TimedChest::SpawnHole() const

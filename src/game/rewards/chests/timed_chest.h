@@ -43,6 +43,12 @@ public:
     /// Rolls and writes its loot, then starts the reveal.
     engine::Task<> OpenChest();
 
+    /// Shows the deadline itself in place of the countdown.
+    void DeductTime() const;
+    // The ends of the arrival jump, by name.
+    void ChestJumpTapToOpen() { Jump(&TimedChest::SetToTapToOpen); }
+    void ChestJumpReadyToOpen() { Jump(&TimedChest::SetToReadyToOpen); }
+
     SlotState State() const { return timedChestSaveData->slotState; }
     float GetRemainingTimeFromLstUpdatedServerTime() const { return remainingTimeFromLstUpdatedServerTime; }
 
@@ -75,6 +81,7 @@ private:
     void UpdateInteractButtonStateByThis();
     void InstantiateChest();
 
+    /// The hole, then the jump that ends in `onLanded`.
     void Arrive(Step onLanded);
     void SpawnHole() const;
     void Jump(Step onLanded);

@@ -20,8 +20,9 @@ void WorldSpaceButton_TimedChest::Describe(Type<WorldSpaceButton_TimedChest>& ty
 void WorldSpaceButton_TimedChest::SetFollow(Node& go, const Vec3& adjust)
 {
     WorldSpaceButton::SetFollow(go, adjust);
-    if (button) {
-        button->OnClick.Add(go.Get<TimedChest>(), &TimedChest::ButtonPress);
+    m_TimedChest = go.Find<TimedChest>();
+    if (button && m_TimedChest) {
+        button->OnClick.Add(*m_TimedChest, &TimedChest::ButtonPress);
     }
 }
 

@@ -6,6 +6,8 @@ namespace engine {
 class Text;
 }
 
+class TimedChest;
+
 /// Floats over a town chest, with a face for each of locked, unlocking and ready.
 class WorldSpaceButton_TimedChest : public ProjectVQ::WorldSpaceButton {
 public:
@@ -18,6 +20,8 @@ public:
     void SetToOpeningView() const { ShowOnly(openingView); }
     void SetToReadyToOpenView() const { ShowOnly(readyToOpen); }
 
+    engine::Ref<TimedChest> m_TimedChest;
+    float openRemainingTime = 0; ///< Seconds; the chest keeps its own count.
     engine::Ref<engine::Text> remainingTimeText;
 
 private:

@@ -10,6 +10,8 @@
 #include "game/ui/results/level_win_chest_menu.h"
 #include "game/ui/town/town.h"
 #include "game/ui/town/town_ui_container.h"
+#include "services/local/local_ads.h"
+#include "services/local/local_services.h"
 #include "tests/game/town_test.h"
 
 namespace {
@@ -225,6 +227,38 @@ TEST_F(ChestDialog, WithoutTheServersTimeTheSpeedUpAdStartsNothing)
     RunSeconds(2);
     EXPECT_EQ(SlotAt(0).slotState, TapToOpen);
     EXPECT_FALSE(ProjectVQ::UI::GeneralLoadingScreen::Instance->simplePanelRoot->IsActiveSelf());
+}
+
+TEST_F(ChestDialog, AShopChestOpensWithItsAdAndOnlyTheDailyOnesSetATimer)
+{
+    struct Case {
+        int id;
+        const char* placement;
+        bool timed;
+    };
+    for (const auto [id, placement, timed] :
+         {Case{1, "ShopView_DemonicChest", false}, {0, "ShopView_RareChest", true}}) {
+        SCOPED_TRACE(id);
+        std::vector<std::string> asked;
+        const auto watch =
+            Services().Ads().OnVideoRequested.Add([&asked](const std::string& name) { asked.push_back(name); });
+        Services().Ads().Script(services::AdOutcome::Watched);
+        Dialog().SetShopChestView(id);
+        EXPECT_TRUE(Window().FindChild("Ways/OpenShopWithGem")->IsActive());
+        EXPECT_FALSE(Window().FindChild("TownOnly")->IsActive());
+        Dialog().EnableAdButton(true);
+        Dialog().OpenChestWithAd();
+        EXPECT_TRUE(RunUntil([] { return LuckyDrawManager::instance && LuckyDrawManager::instance->drawCount > 0; }));
+        RunSeconds(1);
+        Services().Ads().OnVideoRequested.Remove(watch);
+        EXPECT_THAT(asked, testing::ElementsAre(placement));
+        EXPECT_EQ(Saved("AdTimer/LastMagicChestTime").IsNull(), !timed);
+        EXPECT_EQ(Saved("Gold").As<int>(), LuckyDrawManager::instance->chestSlotBoxes.front().amount);
+        LuckyDrawManager::instance->Close();
+        SeedSaved("Gold", 0);
+        Await(Record().ReloadGold());
+        RunFrames();
+    }
 }
 
 TEST_F(Chests, ALootWriteThatFailsShowsAsNoneAndTheOpeningStillEnds)

@@ -224,6 +224,10 @@ void LuckyDrawManager::Close()
 {
     // Once, though the tap that closes may be seen again before the reveal is gone.
     sequence = Sequence::spawnPortal;
+    // Else the town's camera would start from this one, high above the town, and fly back.
+    if (virtualCamera) {
+        virtualCamera->SetEnabled(false);
+    }
     MenuManager::instance->CloseLuckDrawView();
     GetNode().Destroy();
     OnBoardingEventSender::SendEventChain({"Onboarding:TutorialDrawEnded"});

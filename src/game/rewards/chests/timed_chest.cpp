@@ -224,6 +224,10 @@ void TimedChest::ButtonPress()
     default:
         break;
     }
+    // The hero must step away and back to interact again.
+    if (SkillButtonViewManager::instance) {
+        SkillButtonViewManager::instance->HideInteractButton();
+    }
     Forget();
     UpdateInteractButtonStateByThis();
 }

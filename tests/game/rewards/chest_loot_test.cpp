@@ -43,7 +43,7 @@ TEST(ChestRoll, FollowsTheScriptedDraws)
         const char* what;
         ChestLootData row;
         int items; ///< Of every rarity.
-        std::initializer_list<int> draws;
+        std::vector<int> draws;
         std::vector<Stack> stacks;
     };
     ChestLootData extras = Row(4, "0;0;0");
@@ -62,7 +62,9 @@ TEST(ChestRoll, FollowsTheScriptedDraws)
     for (const auto& [what, row, items, draws, stacks] : cases) {
         SCOPED_TRACE(what);
         RandomSource random;
-        random.ScriptInts(draws);
+        for (const int draw : draws) {
+            random.ScriptInts({draw});
+        }
         const auto boxes = ChestLoot::Roll(row, [items](int /*rarity*/) { return items; }, true, random);
         EXPECT_EQ(Stacks(boxes), stacks);
     }

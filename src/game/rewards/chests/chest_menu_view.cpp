@@ -393,10 +393,10 @@ void ChestMenuView::ShowRewardVideo(std::string placement, bool openAtOnce)
     SARVIKMonetization::MonetizeCenter::Instance().AdManager.ShowRewardVideo(onShown, onFailed, placement);
 }
 
-void ChestMenuView::OnAdFail() const
+void ChestMenuView::OnAdFail()
 {
     ShowBusyPanel(false);
-    const_cast<ChestMenuView*>(this)->m_isPaying = false;
+    m_isPaying = false;
 }
 
 Task<> ChestMenuView::OpenChestWithTimeAndAd()

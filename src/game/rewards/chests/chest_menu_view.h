@@ -79,7 +79,7 @@ private:
     engine::Task<> OpenChestWithTimeAndAd();
     engine::Task<> OnAdShown_SpeedUp();
     engine::Task<> OnAdShown_Open();
-    void OnAdFail() const;
+    void OnAdFail();
     void ShowRewardVideo(std::string placement, bool openAtOnce);
 
     /// Pays for the town chest or the shop chest shown, opens it and starts the reveal. False, with the balance

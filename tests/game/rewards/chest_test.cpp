@@ -261,6 +261,36 @@ TEST_F(ChestDialog, AShopChestOpensWithItsAdAndOnlyTheDailyOnesSetATimer)
     }
 }
 
+TEST_F(Chests, StacksGetDistinctItemsUnlessARateUpJoinsThem)
+{
+    LoadTable<EquipmentData>(R"([{"ID": 0, "Rarity": 0}, {"ID": 1, "Rarity": 0, "EquipmentType": "Weapon"},
+                                 {"ID": 2, "Rarity": 0, "EquipmentType": "Shield"}, {"ID": 3, "Rarity": 0},
+                                 {"ID": 4, "Rarity": 1}])");
+    Manager().Init({});
+    const std::vector<ChestSlotBox> rolled{
+        {.amount = 10}, {.amount = 1}, {.amount = 1}, {.amount = 2}, {.type = 1, .amount = 1}};
+    const auto ids = [](const std::vector<ChestSlotBox>& boxes) {
+        std::vector<int> found;
+        for (const ChestSlotBox& box : boxes | std::views::drop(1)) {
+            found.push_back(box.equip->ID);
+        }
+        return found;
+    };
+
+    std::vector<ChestSlotBox> boxes = rolled;
+    Manager().SlotPickUp(boxes);
+    EXPECT_THAT(ids(boxes), testing::UnorderedElementsAre(1, 2, 3, 4));
+
+    auto rule = std::make_shared<PickUp>();
+    rule->pickID = 2;
+    rule->value = 10000;
+    boxes = rolled;
+    Manager().SlotPickUp(boxes, {rule});
+    EXPECT_THAT(ids(boxes), testing::ElementsAre(2, 4));
+    EXPECT_EQ(boxes[1].amount, 4);
+    EXPECT_EQ(boxes[0].amount, 10);
+}
+
 TEST_F(Chests, ALootWriteThatFailsShowsAsNoneAndTheOpeningStillEnds)
 {
     MenuManager::instance->SetLuckyDrawView(MenuManager::LuckDrawReturnMenu::Town);

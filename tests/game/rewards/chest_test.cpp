@@ -6,6 +6,7 @@
 #include "game/rewards/chests/chest_slot_manager.h"
 #include "game/rewards/chests/lucky_draw_manager.h"
 #include "game/rewards/chests/timed_chest.h"
+#include "game/rewards/collect_item_view.h"
 #include "game/ui/hud/skill_button_view_manager.h"
 #include "game/ui/results/level_win_chest_menu.h"
 #include "game/ui/town/town.h"
@@ -373,6 +374,39 @@ TEST_F(Reveal, WithoutGoldShowsTheFirstCardAtOnce)
     Start(0);
     EXPECT_TRUE(RunUntil([] { return Shown().sequence == Sequence::showAllDrawnCards; }));
     EXPECT_EQ(Shown().drawCount, 0);
+}
+
+TEST_F(Chests, AChestOpenedWhileItUnlocksStopsItsCountdown)
+{
+    Hold(opening, 0, std::to_string(kStartTime / 1000 + 5));
+    RebuildTown();
+    RunSeconds(1);
+    ChestAt(0).SetToOpened();
+    RunSeconds(6);
+    EXPECT_EQ(SlotAt(0).slotState, opened);
+    EXPECT_EQ(SavedState(0), static_cast<int>(opened));
+}
+
+TEST_F(Reveal, TheTutorialsChestGivesItsGoldAndItsFlowEndsWithTheReveal)
+{
+    Hold(readyToOpen);
+    SlotAt(0).ID = ChestData::kTutorialChest;
+    RebuildTown();
+    RunFrames();
+    const auto& flow = GetTownView<ProjectVQ::UI::CollectItemView>()->caseByCaseEnd;
+    const int handlers = flow.Count();
+    ChestAt(0).SetToOpened();
+    ChestAt(0).OpenChest();
+    EXPECT_TRUE(RunUntil([] { return Shown().drawCount > 0; }));
+    EXPECT_EQ(flow.Count(), handlers + 1);
+    EXPECT_EQ(Saved("Gold").As<int>(), GetRow<ChestData>(ChestData::kTutorialChest).MinGold);
+    EXPECT_EQ(Shown().chestSlotBoxes.front().amount, Saved("Gold").As<int>());
+
+    RunSeconds(1);
+    Shown().Close();
+    RunFrames();
+    EXPECT_EQ(flow.Count(), handlers);
+    EXPECT_TRUE(MenuManager::instance->safetyArea->IsActiveSelf());
 }
 
 TEST(ChestCountdown, NeverShowsSixtySeconds)

@@ -243,6 +243,15 @@ TEST_F(FightersTest, EveryStatusShowsAndDeathEndsThemAll)
     }
 }
 
+TEST_F(FightersTest, ADeathLeavesTheWalkOfOneThatNeverShowedAStatus)
+{
+    Enemy& enemy = AddEnemy({15, 0, 15}, kPlainEnemy, "disappearOnDeath: false");
+    enemy.agent->SetSpeed(2);
+    Stat(enemy, Const::HP).Set(0);
+    EXPECT_EQ(enemy.status, Status::dead);
+    EXPECT_EQ(enemy.agent->Speed(), 2);
+}
+
 TEST_F(FightersTest, AnEliteIsBiggerTougherAndCarriesItsModifier)
 {
     Content::AddFile("test/modifier.yaml", "EliteModifier: {}");

@@ -207,7 +207,8 @@ void Character::OnDestroy()
 void Character::OnDied()
 {
     status = Status::dead;
-    StatusGiver(GetStatusEffect()).RemoveAll();
+    // Only a fighter that has shown a status has any to end; the ends would reset its walk and animation.
+    StatusGiver(m_statusEffect).RemoveAll();
 }
 
 void Character::Revive()

@@ -119,6 +119,13 @@ void GiveHero(Playtest& /*test*/, int amount, const std::string& stat)
     ProjectVQ::Hero::Instance->combatUnit->Base(stat).Add(amount);
 }
 
+/// The stat as the game reads it: the base and every equipment, rune and stat point on top.
+Verdict HeroHasStat(Playtest& /*test*/, int amount, const std::string& stat)
+{
+    const int actual = ProjectVQ::Hero::Instance->combatUnit->GetValue(stat);
+    return {actual == amount, fmt::format("the hero has {} {}", actual, stat)};
+}
+
 } // namespace
 
 Vocabulary HeroVocabulary()
@@ -136,6 +143,7 @@ Vocabulary HeroVocabulary()
             {
                 {"hero is at most METRES m from OBJECT", HeroIsNear},
                 {"every enemy has fallen", EveryEnemyHasFallen},
+                {"hero has N TEXT", HeroHasStat},
             },
     };
 }

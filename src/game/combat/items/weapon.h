@@ -66,6 +66,8 @@ public:
     /// The same for a preview's unit. The removal takes back only the item's own stat.
     void SetAbilityToCombitUnit(const std::shared_ptr<CombatUnit>& _unit);
     bool RemoveWeaponTempAbilityToCombitUnit(const std::shared_ptr<CombatUnit>& _unit);
+    /// The id of the stat that the item itself last added.
+    const std::string& OwnStatUid() const { return m_weaponTempStatsUid; }
     /// Runs the unequip steps now instead of at its destruction.
     void RunUnequipEvents();
 

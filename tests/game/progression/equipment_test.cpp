@@ -1,0 +1,101 @@
+#include "engine/assets/content.h"
+#include "engine/base/color.h"
+#include "game/combat/characters/hero.h"
+#include "game/progression/equipment/equipment_levels.h"
+#include "game/progression/equipment/equipment_upgrade_view.h"
+#include "game/progression/equipment/equipment_view_ui.h"
+#include "game/progression/heroes/hero_ranks.h"
+#include "tests/game/town_test.h"
+
+namespace {
+
+using namespace engine;
+using namespace ProjectVQ;
+
+using Equipment = tests::TownTest;
+
+TEST(EquipmentFormulas, SumTermsOfNumbersAndStats)
+{
+    const CombatUnit unit({std::make_shared<StatsField>("Attack", 15)});
+    const std::vector<std::pair<std::string, float>> cases{
+        {"Attack*2;10", 40}, {"Attack", 15}, {"0.5*Attack*2", 15}, {"3;4;5", 12}, {"Missing*4", 0}};
+    for (const auto& [formula, expected] : cases) {
+        EXPECT_FLOAT_EQ(EquipmentViewUI::ApplyMutiplier(formula, unit), expected) << formula;
+    }
+}
+
+TEST(EquipmentFormulas, ColourOnlyWithAColourThatParses)
+{
+    EXPECT_EQ(EquipmentViewUI::MixDescriptionValueAndColor("12", "#ffc531"), "<color=#ffc531>12</color>");
+    EXPECT_EQ(EquipmentViewUI::MixDescriptionValueAndColor("12", "ffc531x"), "12");
+    EXPECT_EQ(EquipmentViewUI::MixDescriptionValueAndColor("12", ""), "12");
+}
+
+TEST(EquipmentFormulas, AnUpgradeShowsWhatAnAttackGainedOnlyBeyondATenth)
+{
+    const Color green = *Color::Parse("#7dff6a");
+    EXPECT_EQ(EquipmentUpgradeView::ValueText(12, 15.5F, green), "12.0 <color=#7DFF6A>+3.5</color>");
+    EXPECT_EQ(EquipmentUpgradeView::ValueText(12.25F, 12.3F, green), "12.25");
+    EXPECT_EQ(EquipmentUpgradeView::ValueText(12, 12, green), "12");
+}
+
+TEST_F(Equipment, LevelRowsEndAtTheTopOfTheirRarity)
+{
+    ASSERT_NE(EquipmentLevelRow(0, 1), nullptr);
+    EXPECT_EQ(EquipmentLevelRow(0, 1)->Price, 20);
+    EXPECT_EQ(EquipmentLevelRow(0, 10), nullptr);
+    EXPECT_EQ(MaxEquipmentLevel(0), 10);
+    ASSERT_NE(LowestEquipmentLevelRow(1), nullptr);
+    EXPECT_EQ(LowestEquipmentLevelRow(1)->Level, 2);
+    EXPECT_EQ(LowestEquipmentLevelRow(99), nullptr);
+}
+
+TEST_F(Equipment, WornTalismansComeOffByNameWithTheirStats)
+{
+    EquipmentViewUI& screen = *GetView<EquipmentViewUI>();
+    const int attack = Hero::Instance->GetValueFromCombatUnit(Const::Attack);
+    screen.EquipWeapon(Content::Template("emberstone"));
+    screen.EquipWeapon(Content::Template("emberstone"));
+    EXPECT_GT(Hero::Instance->GetValueFromCombatUnit(Const::Attack), attack);
+    EXPECT_EQ(Hero::Instance->allTalisman.size(), 2U);
+
+    screen.UnEquipTalisman("emberstone");
+    EXPECT_TRUE(Hero::Instance->allTalisman.empty());
+    EXPECT_EQ(Hero::Instance->GetValueFromCombatUnit(Const::Attack), attack);
+}
+
+TEST_F(Equipment, RemountingTheLoadoutNeverStacksItsStats)
+{
+    SeedSaved("Equipment/50", Json::Parse(R"({"Level": 4, "Progress": 1})"));
+    SeedSaved("EquipedEquipment", "21,50");
+    StartAgain();
+    EquipmentViewUI& screen = *GetView<EquipmentViewUI>();
+    const int defense = Hero::Instance->GetValueFromCombatUnit(Const::Defense);
+    screen.ReequipAll();
+    screen.ReequipAll();
+    RunSeconds(0.1F);
+    EXPECT_EQ(Hero::Instance->GetValueFromCombatUnit(Const::Defense), defense);
+    screen.UnEquipAll();
+    EXPECT_FALSE(Hero::Instance->armor);
+    EXPECT_LT(Hero::Instance->GetValueFromCombatUnit(Const::Defense), defense);
+}
+
+TEST(HeroRanks, LockedCardsOpenOneARankAndCostTheirEntry)
+{
+    const std::vector<int> unlock{0, 0, 0, 0, 5, 0, 10, 0, 20};
+    EXPECT_EQ(HeroRanks::Costs(unlock), (std::vector<int>{5, 10, 20}));
+    const auto shown = [&](int rank) {
+        std::vector<std::size_t> cards;
+        for (std::size_t index = 0; index < 10; ++index) {
+            if (HeroRanks::IsCardShown(unlock, index, rank)) {
+                cards.push_back(index);
+            }
+        }
+        return cards;
+    };
+    EXPECT_EQ(shown(0), (std::vector<std::size_t>{0, 1, 2, 3, 5, 7}));
+    EXPECT_EQ(shown(1), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(shown(3), (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+} // namespace

@@ -7,14 +7,28 @@
 #include "game/core/resources/sprite_references.h"
 #include "game/ui/menu_manager.h"
 
+ENGINE_REGISTER(PortraitSelectButton);
 ENGINE_REGISTER(PortraitSelectView);
 
 using namespace engine;
 
+void PortraitSelectButton::Describe(Type<PortraitSelectButton>& type)
+{
+    type.Field("portrait", &PortraitSelectButton::portrait);
+}
+
 void PortraitSelectView::Describe(Type<PortraitSelectView>& type)
 {
     type.Field("portraitImage", &PortraitSelectView::portraitImage);
+    type.Field("portraitSelectButtons", &PortraitSelectView::portraitSelectButtons);
     type.Action("ChangePortrait", &PortraitSelectView::ChangePortrait);
+}
+
+void PortraitSelectView::OnWake()
+{
+    for (int index = 0; index < Count(portraitSelectButtons); ++index) {
+        portraitSelectButtons[index]->portrait->SetSprite(SpriteReferences::Instance().GetUserAvatar(index));
+    }
 }
 
 void PortraitSelectView::ChangePortrait(int index)

@@ -1,5 +1,7 @@
 #include "tests/services_support/services_test.h"
 
+#include "engine/device/device.h"
+
 #include <fstream>
 
 namespace tests {
@@ -92,6 +94,8 @@ void ServicesTest::Start()
     MountShippedContent();
     engine::WallClock::Set(m_deviceTime);
     engine::WallClock::SetZone(0);
+    // As the program does: the install's files and the game's own lie in one folder.
+    engine::Device::CurrentFacts().dataFolder = std::filesystem::absolute(DataFolder());
     services::LocalServices::Install(
         {.dataFolder = DataFolder(), .servicesFile = ServicesFile(), .lockstep = true, .cheapHashing = true});
     Services().Clock().Set(m_serverTime);

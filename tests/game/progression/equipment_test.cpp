@@ -4,7 +4,9 @@
 #include "game/progression/equipment/equipment_levels.h"
 #include "game/progression/equipment/equipment_upgrade_view.h"
 #include "game/progression/equipment/equipment_view_ui.h"
+#include "game/progression/equipment/weapon_previewer.h"
 #include "game/progression/heroes/hero_ranks.h"
+#include "services/preferences.h"
 #include "tests/game/town_test.h"
 
 namespace {
@@ -78,6 +80,61 @@ TEST_F(Equipment, RemountingTheLoadoutNeverStacksItsStats)
     screen.UnEquipAll();
     EXPECT_FALSE(Hero::Instance->armor);
     EXPECT_LT(Hero::Instance->GetValueFromCombatUnit(Const::Defense), defense);
+}
+
+WeaponPreviewer& Previewer()
+{
+    return GetView<EquipmentViewUI>()->GetNode().FindDescendant("Preview")->Get<WeaponPreviewer>();
+}
+
+TEST(WeaponPreview, OnlyPlainNamesBecomePartOfAFilesName)
+{
+    for (const std::string_view name : {"1", "Sword", "v2.5_b-1"}) {
+        EXPECT_TRUE(WeaponPreviewer::IsSafeName(name)) << name;
+    }
+    for (const std::string_view name : {"", "../1", "a/b", "1 2", "C:1", "..\\x"}) {
+        EXPECT_FALSE(WeaponPreviewer::IsSafeName(name)) << name;
+    }
+}
+
+TEST_F(Equipment, AFilmIsFetchedOnceAndAgainOnlyForANewVersion)
+{
+    WeaponPreviewer& previewer = Previewer();
+    previewer.Play("Sword");
+    EXPECT_TRUE(RunUntil([] { return services::Preferences().GetText("VideoCache_Sword") == "1"; }, 3));
+    EXPECT_TRUE(std::filesystem::exists(WeaponPreviewer::GetFilePath("Sword", "1")));
+    previewer.Play("Sword");
+    EXPECT_EQ(previewer.playingType, "Sword") << "a second film waits for the first to stop";
+
+    previewer.Button_StopPlay();
+    Services().Seed("GameData/VideoVersionCode/Sword", "2");
+    Services().SeedObject("Video/Sword/V2.mp4", Content::ReadFile("storage/Video/Sword/V1", ".mp4").value());
+    previewer.Play("Sword");
+    EXPECT_TRUE(RunUntil([] { return services::Preferences().GetText("VideoCache_Sword") == "2"; }, 3));
+    EXPECT_FALSE(std::filesystem::exists(WeaponPreviewer::GetFilePath("Sword", "1")));
+    EXPECT_TRUE(std::filesystem::exists(WeaponPreviewer::GetFilePath("Sword", "2")));
+}
+
+TEST_F(Equipment, AFilmStoppedBeforeItsVersionArrivesIsNeverFetched)
+{
+    WeaponPreviewer& previewer = Previewer();
+    previewer.Play("Sword");
+    previewer.Button_StopPlay();
+    RunSeconds(1);
+    EXPECT_EQ(previewer.playingType, WeaponPreviewer::kNone);
+    EXPECT_EQ(previewer.versionCode, "-1") << "the late answer was taken";
+    EXPECT_FALSE(services::Preferences().Has("VideoCache_Sword"));
+    EXPECT_FALSE(std::filesystem::exists(WeaponPreviewer::GetFilePath("Sword", "1")));
+}
+
+TEST_F(Equipment, AVersionThatIsNoPlainNameIsAFailedRead)
+{
+    Services().Seed("GameData/VideoVersionCode/Sword", "../../escape");
+    WeaponPreviewer& previewer = Previewer();
+    previewer.Play("Sword");
+    RunSeconds(1);
+    EXPECT_EQ(previewer.playingType, WeaponPreviewer::kNone);
+    EXPECT_FALSE(services::Preferences().Has("VideoCache_Sword"));
 }
 
 TEST(HeroRanks, LockedCardsOpenOneARankAndCostTheirEntry)

@@ -6,8 +6,13 @@
 #include "game/progression/equipment/equipment_view_ui.h"
 #include "game/progression/equipment/weapon_previewer.h"
 #include "game/progression/heroes/hero_ranks.h"
+#include "game/progression/heroes/hero_reset_point.h"
+#include "game/progression/heroes/player_portrait_level.h"
+#include "game/ui/town/town.h"
 #include "services/preferences.h"
 #include "tests/game/town_test.h"
+
+#include <random>
 
 namespace {
 
@@ -82,6 +87,45 @@ TEST_F(Equipment, RemountingTheLoadoutNeverStacksItsStats)
     EXPECT_LT(Hero::Instance->GetValueFromCombatUnit(Const::Defense), defense);
 }
 
+TEST_F(Equipment, RandomGearAndHeroSwitchesLeaveNoStatBehind)
+{
+    const std::vector<std::string> items{"items/worn_sword", "items/dawnblade", "items/sunfang", "items/ironcap",
+                                         "items/mailcoat",   "emberstone",      "frostshard"};
+    const std::vector<std::string> stats{Const::Attack, Const::Defense, Const::MaxHP};
+    EquipmentViewUI& screen = *GetView<EquipmentViewUI>();
+    const auto bare = [&] {
+        screen.UnEquipAll();
+        std::vector<int> values;
+        for (const std::string& stat : stats) {
+            values.push_back(Hero::Instance->GetValueFromCombatUnit(stat));
+        }
+        return values;
+    };
+    std::map<int, std::vector<int>> bareByHero{{1, bare()}};
+    std::mt19937 random(7);
+    for (int step = 0; step < 120; ++step) {
+        const int choice = static_cast<int>(random() % 9);
+        if (choice < 5) {
+            screen.EquipWeapon(Content::Template(items[random() % items.size()]));
+        } else if (choice == 5) {
+            screen.UnEquipMainHand();
+            screen.UnEquipTalisman(random() % 2 == 0 ? "emberstone" : "frostshard");
+        } else if (choice == 6) {
+            screen.ReequipAll();
+        } else if (choice == 7) {
+            const int hero = Hero::Instance->dataSourceID;
+            Town::Current()->heroResetPoint->Get<HeroResetPoint>().ChangeHero(hero, 3 - hero);
+            RunSeconds(0.5F);
+        } else {
+            const int hero = Hero::Instance->dataSourceID;
+            const std::vector<int> values = bare();
+            const auto [known, added] = bareByHero.try_emplace(hero, values);
+            EXPECT_EQ(values, known->second) << "after step " << step << " with hero " << hero;
+        }
+        RunFrames(1);
+    }
+}
+
 WeaponPreviewer& Previewer()
 {
     return GetView<EquipmentViewUI>()->GetNode().FindDescendant("Preview")->Get<WeaponPreviewer>();
@@ -135,6 +179,14 @@ TEST_F(Equipment, AVersionThatIsNoPlainNameIsAFailedRead)
     RunSeconds(1);
     EXPECT_EQ(previewer.playingType, WeaponPreviewer::kNone);
     EXPECT_FALSE(services::Preferences().Has("VideoCache_Sword"));
+}
+
+TEST(BestPlayer, FloorsFromTheFifthOnShowTheFifthStageOfTheFirstZone)
+{
+    EXPECT_EQ(PlayerPortraitLevel::ZoneStageOf(1), "1-1");
+    EXPECT_EQ(PlayerPortraitLevel::ZoneStageOf(3), "1-3");
+    EXPECT_EQ(PlayerPortraitLevel::ZoneStageOf(5), "1-5");
+    EXPECT_EQ(PlayerPortraitLevel::ZoneStageOf(12), "1-5");
 }
 
 TEST(HeroRanks, LockedCardsOpenOneARankAndCostTheirEntry)

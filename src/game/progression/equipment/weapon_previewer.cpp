@@ -81,8 +81,10 @@ Task<> WeaponPreviewer::Prepare(std::string type, int request)
     std::optional<std::string> code;
     try {
         if (IsSafeName(type)) {
-            const services::Snapshot value =
-                co_await DBModifier::GameDataDBRoot().Child("VideoVersionCode").Child(type).Get();
+            if (!videoVersionCodeRef) {
+                videoVersionCodeRef = DBModifier::GameDataDBRoot().Child("VideoVersionCode");
+            }
+            const services::Snapshot value = co_await videoVersionCodeRef->Child(type).Get();
             if (value.Exists()) {
                 code = value.Text();
             }

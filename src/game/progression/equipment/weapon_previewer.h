@@ -2,6 +2,7 @@
 
 #include "engine/async/task.h"
 #include "engine/scene/component.h"
+#include "services/database.h"
 
 namespace engine {
 class VideoPlayer;
@@ -42,6 +43,7 @@ private:
     bool IsStale(int request, std::string_view type) const;
 
     engine::Ref<engine::VideoPlayer> videoPlayer;
-    engine::Ref<engine::Node> m_root; ///< Shown while a film is fetched or plays.
+    std::optional<services::DatabaseRef> videoVersionCodeRef; ///< Made on the first play.
+    engine::Ref<engine::Node> m_root;                         ///< Shown while a film is fetched or plays.
     int m_request = 0;
 };

@@ -145,10 +145,9 @@ void HeroLevelUpCard::Redraw()
 
 std::string HeroLevelUpCard::Description(const AbilityData& ability) const
 {
-    const std::string term = "CharacterStats/" + ability.Describtion;
-    const std::optional<std::string> pattern = Locale::Find(term);
+    const std::optional<std::string> pattern = Locale::Find("CharacterStats/" + ability.Describtion);
     if (!pattern || pattern->empty()) {
-        return "MISS TRANSLATION:" + term;
+        return "MISS TRANSLATION:CharacterStats/" + ability.Describtion;
     }
     const std::vector<std::string> tags = ability.GetLevelUpFormatArray();
     if (tags.empty() || !combatUnit) {

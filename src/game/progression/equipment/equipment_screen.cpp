@@ -150,6 +150,9 @@ void EquipmentViewUI::OnStart()
 
 void EquipmentViewUI::OnEnable()
 {
+    if (!m_cardTemplate) {
+        return; // The loadout alone, with no screen to fill.
+    }
     SendEvent("Onboarding:TutorialOpenEquipmentView");
     m_owingEquipmentCache = Record().GetEquipmentListCopy();
     Loadout();

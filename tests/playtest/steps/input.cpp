@@ -18,6 +18,7 @@ using namespace engine;
 using Nodes = std::vector<Ref<Node>>;
 
 constexpr int kFinger = 0;
+constexpr float kSecondsForTaps = 30;
 constexpr int kDragFrames = 8;
 /// A widget that moves more pixels than this in a frame is still sliding in.
 constexpr float kRestingMovement = 2;
@@ -115,6 +116,12 @@ void SlideTo(Playtest& test, Vec2 end)
 void Tap(Playtest& test, const Selector& object)
 {
     TapPoint(test, AwaitObject(test, object, Intent::Click));
+}
+
+/// Taps again whenever the object is at rest, as a player does through a reveal that shows one card a tap.
+void TapUntil(Playtest& test, const Selector& object, const Condition& condition)
+{
+    test.Repeat([&] { Tap(test, object); }, [&] { return condition.check(test); }, kSecondsForTaps);
 }
 
 void TapText(Playtest& test, const std::string& wanted)
@@ -229,6 +236,7 @@ Vocabulary InputVocabulary()
     return {
         .steps =
             {
+                {"tap OBJECT until CONDITION", TapUntil},
                 {"tap OBJECT", Tap},
                 {"tap text TEXT", TapText},
                 {"tap at X Y", TapAt},

@@ -199,6 +199,25 @@ TEST_F(Lifecycle, DelayedCallsGoOnWhileInactiveAndLapseWithTheirOwner)
     EXPECT_EQ(calls, "tick tick once tick ");
 }
 
+TEST_F(Lifecycle, DelayedCallsAndDestructionWaitForGameTime)
+{
+    const Ref<Probe> probe = AddProbe("a");
+    int calls = 0;
+    probe->CallAfter(0.5F, [&calls] { ++calls; });
+    probe->GetNode().DestroyAfter(1);
+    Time::SetScale(1e-5F);
+    RunSeconds(2);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(probe);
+
+    Time::SetScale(1);
+    RunSeconds(0.6F);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(probe);
+    RunSeconds(0.5F);
+    EXPECT_FALSE(probe);
+}
+
 TEST_F(Lifecycle, ScenesLoadLaterWakeTogetherAndUnloadAtTheFramesEnd)
 {
     Content::AddFile("scenes/Hall.yaml", "children: {a: {Probe: }, b: {Probe: }}");
@@ -271,6 +290,11 @@ TEST_F(Lifecycle, ANewParentKeepsTheWorldPose)
     EXPECT_NE(child.PoseVersion(), version);
     EXPECT_THAT(child.Position(), IsNear(Vec3(5, 1, 0)));
     EXPECT_THROW(parent.SetParent(child), Error);
+
+    child.Face(kRight);
+    child.Face(Vec3(0));
+    child.LookAt(child.Position());
+    EXPECT_THAT(child.Forward(), IsNear(kRight)) << "facing nowhere keeps the rotation";
 }
 
 } // namespace

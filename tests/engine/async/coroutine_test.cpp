@@ -5,15 +5,23 @@ namespace {
 
 std::string trace;
 
+class Worker;
+
+/// Notes when a coroutine's frame is unwound, and whether its object was still there.
 struct Farewell {
-    ~Farewell() { trace += "left "; }
+    explicit Farewell(Worker& worker);
+    Farewell(const Farewell&) = delete;
+    Farewell& operator=(const Farewell&) = delete;
+    ~Farewell();
+
+    Ref<Worker> owner;
 };
 
 class Worker : public Component {
 public:
     Routine Count(int steps)
     {
-        const Farewell farewell;
+        const Farewell farewell(*this);
         for (int step = 0; step < steps; ++step) {
             trace += fmt::format("{} ", step);
             co_await NextFrame();
@@ -28,7 +36,7 @@ public:
 
     Routine StopItself()
     {
-        const Farewell farewell;
+        const Farewell farewell(*this);
         StopRoutines();
         trace += "ran-on ";
         co_await NextFrame();
@@ -45,7 +53,7 @@ public:
 
     Task<int> Answer(float seconds)
     {
-        const Farewell farewell;
+        const Farewell farewell(*this);
         co_await RealSeconds(seconds);
         co_return m_answers.front();
     }
@@ -53,6 +61,13 @@ public:
 private:
     std::vector<int> m_answers{42};
 };
+
+Farewell::Farewell(Worker& worker) : owner(worker) {}
+
+Farewell::~Farewell()
+{
+    trace += owner ? "left " : "orphaned ";
+}
 
 Task<int> Double(Task<int> task)
 {
@@ -119,6 +134,7 @@ TEST_F(Coroutines, ATaskOutlivesItsHandleAndItsObject)
     const Task<int> doubled = Double(m_worker.Answer(0.2F));
     m_worker.GetNode().DestroyNow();
     EXPECT_EQ(Await(doubled), 84);
+    EXPECT_EQ(trace, "orphaned ");
     EXPECT_EQ(Double(doubled).Result(), 168) << "a finished await must not pause";
 }
 

@@ -6,6 +6,7 @@
 #include "tests/support/world_test.h"
 
 #include <climits>
+#include <regex>
 
 namespace engine {
 namespace {
@@ -106,6 +107,17 @@ TEST(Text, RoundTripsUtf8AndRefusesMalformedBytes)
     EXPECT_EQ(EncodeUtf8(DecodeUtf8(text)), text);
     for (const char* bytes : {"\x80", "\xC0\x80", "\xE2\x82", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
         EXPECT_FALSE(IsValidUtf8(bytes));
+    }
+}
+
+TEST(Text, GuidsAreDistinctAndWellFormed)
+{
+    const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    std::set<std::string> seen;
+    for (int draw = 0; draw < 1000; ++draw) {
+        const std::string guid = NewGuid();
+        ASSERT_TRUE(std::regex_match(guid, form)) << guid;
+        ASSERT_TRUE(seen.insert(guid).second) << guid;
     }
 }
 

@@ -114,6 +114,17 @@ TEST_F(Coroutines, ARoutineStopsWithItsNodeButNotWithItsSwitch)
     EXPECT_EQ(trace, "0 1 left ");
 }
 
+TEST_F(Coroutines, ARoutineEndsWithItsObject)
+{
+    Worker& other = Node::Create("other").Add<Worker>();
+    m_worker.StartRoutine(m_worker.Count(9));
+    other.StartRoutine(other.Count(9));
+    m_worker.GetNode().Destroy();
+    other.GetNode().DestroyNow();
+    RunFrames(3);
+    EXPECT_EQ(trace, "0 0 left 1 left ");
+}
+
 TEST_F(Coroutines, ARoutineMayStopItself)
 {
     m_worker.StartRoutine(m_worker.Nest(m_worker.StopItself()));

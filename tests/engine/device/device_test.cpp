@@ -85,7 +85,9 @@ TEST_F(DeviceTest, TheSystemLanguageIsTheLocaleWithoutItsRegion)
 TEST_F(DeviceTest, TheDataFolderFollowsXdg)
 {
     const ScopedVariable home("HOME", "/home/ana");
-    for (const auto& [data, folder] : {std::pair{"/data", "/data/game"}, {"", "/home/ana/.local/share/game"}}) {
+    for (const auto& [data, folder] : {std::pair{"/data", "/data/game"},
+                                       {"", "/home/ana/.local/share/game"},
+                                       {"relative/data", "/home/ana/.local/share/game"}}) {
         const ScopedVariable xdg("XDG_DATA_HOME", data);
         EXPECT_EQ(Host::UserDataFolder("game"), folder);
     }

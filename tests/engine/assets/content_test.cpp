@@ -136,6 +136,15 @@ children:
     EXPECT_TRUE(original.Child(0).IsActive());
 }
 
+TEST_F(ContentFiles, AnAssetPathIsOneSharedObjectAndAMissingOneIsNone)
+{
+    Content::AddFile("oil.yaml", "Fuel: {heat: 4}");
+    const std::shared_ptr<Fuel> oil = Content::Load<Fuel>("oil");
+    ASSERT_TRUE(oil);
+    EXPECT_EQ(Content::Load<Fuel>("oil"), oil);
+    EXPECT_EQ(Content::Load<Fuel>("gone"), nullptr);
+}
+
 TEST_F(ContentFiles, TheNearestNodeOfANameWins)
 {
     Node& root = Build(R"(

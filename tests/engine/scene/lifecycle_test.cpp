@@ -49,6 +49,19 @@ TEST_F(Lifecycle, NoticesComeOnlyOnARealChangeOfActivity)
     EXPECT_EQ(Notices(), "a.Enable");
 }
 
+TEST_F(Lifecycle, ACopyWakesWithinTheCallAndStartsOnce)
+{
+    Probe& original = AddProbe("a");
+    AddProbe("b", original.GetNode());
+    RunFrames();
+    Notices();
+
+    Spawn(Ref(original));
+    EXPECT_EQ(Notices(), "a(Clone).Wake b.Wake a(Clone).Enable b.Enable");
+    RunFrames(3);
+    EXPECT_EQ(Notices(), "a(Clone).Start b.Start");
+}
+
 TEST_F(Lifecycle, ANodeThatHidesItselfWhileWakingIsNeverEnabled)
 {
     Node& node = Node::Create("a");

@@ -67,6 +67,17 @@ TEST(RandomSource, RepeatsForASeedAndKeepsToItsRanges)
     EXPECT_THROW(first.Int(0, 10), Error);
 }
 
+TEST(Lists, ACheckedIndexOrPickOutsideTheListThrows)
+{
+    const std::vector<int> list{4, 5};
+    EXPECT_EQ(At(list, 1), 5);
+    for (const int index : {-1, 2}) {
+        EXPECT_THROW(At(list, index), Error) << index;
+    }
+    const std::vector<int> none;
+    EXPECT_THROW(RandomSource(1).Pick(none), Error);
+}
+
 TEST(Text, ParsesWholeTokensOnly)
 {
     EXPECT_EQ(ParseInt(" +12 "), 12);

@@ -1,0 +1,203 @@
+// The things a floor carries besides its enemies: chests, urns, spikes, the map and the walls that fade.
+
+#include "engine/assets/content.h"
+#include "engine/base/enum_names.h"
+#include "engine/base/random.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/cloudsave/cloud_save.h"
+#include "game/combat/ai/ai_variable_bool.h"
+#include "game/combat/characters/enemy.h"
+#include "game/combat/characters/hero.h"
+#include "game/core/data/rune_data.h"
+#include "game/core/ui/general_loading_screen.h"
+#include "game/dungeon/dungeon_manager.h"
+#include "game/dungeon/interactables/key_chest.h"
+#include "game/dungeon/loot/item_drop_system.h"
+#include "game/dungeon/scenery/breakable_object.h"
+#include "game/dungeon/scenery/line_of_sight.h"
+#include "game/dungeon/scenery/minimap.h"
+#include "game/dungeon/scenery/spike_trap.h"
+#include "game/dungeon/scenery/vendor_manager.h"
+#include "game/ui/hud/skill_button_view_manager.h"
+#include "game/ui/level_select/act_data.h"
+#include "game/ui/town/town.h"
+#include "tests/services_support/services_test.h"
+
+using namespace engine;
+using namespace ProjectVQ;
+using testing::ElementsAre;
+
+namespace {
+
+class SceneryTest : public tests::ServicesTest {
+protected:
+    void SetUp() override
+    {
+        Scenes::Open("Main");
+        ASSERT_TRUE(RunUntil([] { return Town::Current() && !IsLoading(); }));
+        auto level = Content::ReadSettings<Game::LevelSelectData>("levels/crypt_1");
+        level.AddMonsterGroups = level.monsterGroups;
+        DungeonManager::instance->StartZone(level, {.runeBonus = 1, .goldBonus = 1, .expBonus = 1, .shardBonus = 1});
+        ASSERT_TRUE(RunUntil([] { return !IsLoading(); }));
+        RunFrames(2);
+        for (const Ref<Enemy>& enemy : DungeonManager::instance->enemies) {
+            enemy->GetNode().SetActive(false); // They would get in the way.
+        }
+    }
+
+    static bool IsLoading() { return UI::GeneralLoadingScreen::Instance->root->IsActive(); }
+    static Node& Hero() { return Hero::Instance->GetNode(); }
+    static int Rolls() { return Count(ItemDropSystem::Instance->dropTypes); }
+
+    /// A copy of a prop of the crypt, some metres north of the hero.
+    static Node& Place(const char* prop, float metres)
+    {
+        return Content::Template(prop)->Copy({.position = Hero().Position() + kForward * metres});
+    }
+};
+
+TEST_F(SceneryTest, AKeyChestGivesThreeOrFourTreasureRollsOnce)
+{
+    Node& chest = Place("dungeon/markers/Prop_TreasureChest", 6);
+    RunFrames(2);
+    for (const int extra : {0, 1}) {
+        auto& controller = chest.Get<KeyChest>();
+        controller.chestState = KeyChest::ChestState::closed;
+        const int before = Rolls();
+        Random().ScriptInts({3 + extra});
+        controller.ButtonPress();
+        EXPECT_EQ(Rolls() - before, 3 + extra);
+        EXPECT_EQ(controller.chestState, KeyChest::ChestState::opened);
+    }
+
+    // An opened chest no longer offers itself, but leaving it still hides the button.
+    Hero().SetPosition(chest.Position());
+    RunSeconds(0.2F);
+    EXPECT_FALSE(SkillButtonViewManager::instance->interactButtonRoot->IsActiveSelf());
+}
+
+TEST_F(SceneryTest, AClosedChestOffersItselfWhileTheHeroIsNear)
+{
+    Node& chest = Place("dungeon/markers/Prop_TreasureChest", 6);
+    RunFrames(2);
+    Hero().SetPosition(chest.Position() + kRight * 1.2F);
+    RunSeconds(0.2F);
+    EXPECT_TRUE(SkillButtonViewManager::instance->interactButtonRoot->IsActiveSelf());
+    EXPECT_TRUE(chest.FindChild("Hint")->IsActiveSelf());
+
+    Hero().SetPosition(chest.Position() + kRight * 6.0F);
+    RunSeconds(0.2F);
+    EXPECT_FALSE(SkillButtonViewManager::instance->interactButtonRoot->IsActiveSelf());
+    EXPECT_FALSE(chest.FindChild("Hint")->IsActiveSelf());
+}
+
+TEST_F(SceneryTest, TheTutorialChestHoldsTwoLessonRunes)
+{
+    const auto runes = TutorialKeyChest::LessonRunes();
+    ASSERT_EQ(Count(runes), 2);
+    EXPECT_NE(runes[0]->UID, runes[1]->UID);
+    std::vector<std::string> cells;
+    for (const auto& rune : runes) {
+        EXPECT_EQ(rune->RaritySettingID, 3);
+        for (const auto& cell : rune->AbilityInstance) {
+            cells.push_back(fmt::format("{} {} {}", cell->AbilitySourceID, cell->Coordinate, cell->InstancePersent));
+            EXPECT_EQ(cell->CoordinateData, cell->Offset());
+        }
+    }
+    EXPECT_THAT(cells, ElementsAre(R"(1 {"X":0,"Y":0} 0.5)", R"(102 {"X":-1,"Y":1} 0.34)", R"(5 {"X":0,"Y":1} 0.5)",
+                                   R"(1 {"X":0,"Y":0} 0.5)", R"(102 {"X":1,"Y":0} 0.34)"));
+}
+
+TEST_F(SceneryTest, AnUrnBreaksOnlyWhenTheHeroMovesThroughIt)
+{
+    for (const int tutorial : {0, 1}) {
+        SeedSaved("TutorialStats", tutorial);
+        Await(Record().ReloadTutorialStats());
+        Node& urn = Place("dungeon/crypt/breakable_urn", 8 + 4 * tutorial);
+        const Ref<Node> whole = urn;
+        RunFrames(2);
+        Hero::Instance->characterBool->isMoving = false;
+        Hero().SetPosition(urn.Position() + kRight * 0.8F);
+        RunSeconds(0.3F);
+        auto& breakable = urn.Get<BreakableObject>();
+        EXPECT_FALSE(breakable.trigger);
+
+        const int before = Rolls();
+        if (tutorial == 1) {
+            Random().ScriptInts({4});
+        }
+        Hero::Instance->characterBool->isMoving = true;
+        RunFrames(3);
+        EXPECT_TRUE(breakable.trigger);
+        EXPECT_EQ(Rolls() - before, tutorial == 1 ? 4 : 0) << tutorial;
+        RunSeconds(4.5F);
+        EXPECT_FALSE(whole) << "the broken urn stays";
+    }
+}
+
+TEST_F(SceneryTest, SpikesRiseStrikeAndSinkInTurn)
+{
+    Node& trap = Place("dungeon/crypt/spike_trap", 10);
+    auto& spikes = trap.Get<SpikeTrap>();
+    const Ref<Node> hit = trap.FindChild("Hit");
+    std::vector<std::string> seen;
+    const auto note = [&] {
+        const std::string state{EnumName(spikes.currentState)};
+        if (seen.empty() || !seen.back().starts_with(state)) {
+            seen.push_back(state + (hit->IsActiveSelf() ? "+hit" : ""));
+        }
+    };
+    for (int frame = 0; frame < 30 * 7; ++frame) {
+        RunFrames(1);
+        note();
+    }
+    EXPECT_THAT(seen, ElementsAre("prep", "ready", "on+hit", "off", "ready", "on+hit", "off"));
+}
+
+TEST_F(SceneryTest, TheMapRevealsWhatComesInReach)
+{
+    EXPECT_EQ(MiniMapManager::RevealRadius(0), 10);
+    EXPECT_EQ(MiniMapManager::RevealRadius(25), 20);
+    EXPECT_EQ(MiniMapManager::SightRadius(0), 15);
+    EXPECT_EQ(MiniMapManager::SightRadius(100), 30);
+
+    // Tiles that start out of sight stay dark until the manager, which rides with the hero, comes near them.
+    auto& map = *MiniMapManager::instance;
+    const auto tiles = Scenes::FindAll<MinimapIcon>();
+    ASSERT_FALSE(tiles.empty());
+    const auto dark = [] {
+        return static_cast<int>(std::ranges::count_if(Scenes::FindAll<MinimapIcon>(), [](const Ref<MinimapIcon>& icon) {
+            return !icon->GetNode().Get<SpriteRenderer>().IsEnabled();
+        }));
+    };
+    const int unseen = dark();
+    EXPECT_GT(unseen, 0);
+    EXPECT_EQ(Count(map.minimapIcons), Count(tiles));
+    const Ref<MinimapIcon> far = *std::ranges::find_if(
+        tiles, [](const Ref<MinimapIcon>& icon) { return !icon->GetNode().Get<SpriteRenderer>().IsEnabled(); });
+    Hero().SetPosition(far->GetNode().Position());
+    RunSeconds(1.5F);
+    EXPECT_TRUE(far->GetNode().Get<SpriteRenderer>().IsEnabled());
+    EXPECT_LT(dark(), unseen - 1) << "its neighbours came in reach together";
+    EXPECT_EQ(Hero::Instance->miniMapRing->LocalScale(), Vec3(10));
+}
+
+TEST(VendorText, TypesOneUnitAtATimeAndEndsWhole)
+{
+    EXPECT_THAT(VendorManager::TypingSteps("Axe"), ElementsAre("A", "Ax", "Axe"));
+    EXPECT_THAT(VendorManager::TypingSteps(""), testing::IsEmpty());
+    // A character beyond sixteen bits takes two steps, and is never shown in half.
+    EXPECT_THAT(VendorManager::TypingSteps("a\U0001F5E1"), ElementsAre("a", "a", "a\U0001F5E1"));
+}
+
+TEST(SightCone, ItsRaysFanOutFromItsWidestAngle)
+{
+    const auto rays = LineOfSight::RayDirections(kForward, kUp, 4, 90);
+    ASSERT_EQ(Count(rays), 360);
+    EXPECT_NEAR(Distance(rays.front(), kRight), 0, 1e-5F);
+    EXPECT_NEAR(Distance(rays[4], Yaw(91) * kForward), 0, 1e-5F);
+    EXPECT_NEAR(Distance(rays.back(), Yaw(179.75F) * kForward), 0, 1e-5F);
+}
+
+} // namespace

@@ -55,6 +55,8 @@ void BossManager::Describe(Type<BossManager>& type)
     type.Field("bossHpBarCanvasGroup", &BossManager::bossHpBarCanvasGroup);
     type.Field("bossName", &BossManager::bossName);
     type.Field("easeType", &BossManager::easeType);
+    type.Field("reduceTotalTime", &BossManager::reduceTotalTime);
+    type.Field("reduceWaitTime", &BossManager::reduceWaitTime);
     type.Field("townPortal", &BossManager::townPortal);
     type.Field("bossAppearBar", &BossManager::bossAppearBar);
     type.Field("bossAppearBarPrecentText", &BossManager::bossAppearBarPrecentText);

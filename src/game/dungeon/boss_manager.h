@@ -72,6 +72,8 @@ private:
     engine::Ref<engine::CanvasGroup> bossHpBarCanvasGroup;
     engine::Ref<engine::Text> bossName;
     engine::Ease easeType = engine::Ease::Linear;
+    float reduceTotalTime = 0; ///< Seconds; kept for the boss bar's tuning, not used.
+    float reduceWaitTime = 0;
     engine::Ref<engine::Node> townPortal;
     engine::Ref<engine::Image> bossAppearBar;
     engine::Ref<engine::Text> bossAppearBarPrecentText;

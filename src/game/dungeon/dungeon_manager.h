@@ -145,6 +145,7 @@ private:
     float enemieBubbleChance = 100;   ///< Percent that a spawn marker gets a group.
     int enemyCountPerBubble = 1;      ///< The biomass of a group, before the level's density.
 
+    std::vector<EnemySet> tempEnemySets; ///< Every set of the level, shuffled.
     std::vector<EnemySet> currentEnemySets;
     Enemies tempEnemies;
     bool m_isTownToDungeon = true; ///< The next floor is a run's first.

@@ -104,12 +104,13 @@ void DungeonManager::SpawnMonster()
 
 void DungeonManager::ChooseFloorSets()
 {
-    currentEnemySets.clear();
+    tempEnemySets.clear();
     for (const std::shared_ptr<MonsterGroup>& group : levelSelectData->AddMonsterGroups) {
-        currentEnemySets.push_back(group->enemySet);
+        tempEnemySets.push_back(group->enemySet);
     }
-    Random().Shuffle(currentEnemySets);
-    currentEnemySets.resize(std::clamp(levelSelectData->maxPickEnemySet, 0, Count(currentEnemySets)));
+    Random().Shuffle(tempEnemySets);
+    const int picked = std::clamp(levelSelectData->maxPickEnemySet, 0, Count(tempEnemySets));
+    currentEnemySets.assign(tempEnemySets.begin(), tempEnemySets.begin() + picked);
 }
 
 void DungeonManager::SpawnBoss()

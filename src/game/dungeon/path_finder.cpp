@@ -69,9 +69,10 @@ void PathFinder::TestPath()
 
 void PathFinder::CreateCube()
 {
-    if (!testDest) {
-        testDest = Node::Create("Cube", GetNode());
-        testDest->Add<BoxCollider>();
+    if (!testPathObj) {
+        testPathObj = Node::Create("Cube", GetNode());
+        testPathObj->Add<BoxCollider>();
+        testDest = testPathObj;
     }
 }
 
@@ -126,7 +127,8 @@ void PathFinder::SpawnNewWaypoint()
 
 void PathFinder::LayStepsBetween(const Vec3& from, const Vec3& to)
 {
-    const int stepCount = CeilToInt(Distance(from, to) / stepGap);
+    totalDistance = Distance(from, to);
+    stepCount = CeilToInt(totalDistance / stepGap);
     for (int i = 1; i < stepCount; ++i) {
         const float side = i % 2 == 0 ? 1 : -1;
         Node& step = GetUseablePathHint();

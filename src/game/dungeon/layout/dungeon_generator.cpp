@@ -44,7 +44,8 @@ void DungeonGenerator::OnWake()
     dungeon = node.Get<LayoutGenerator>();
     gridFlowDungeonConfig = node.Get<LayoutGrid>();
     navMeshSurfaces = node.FindAll<NavSurface>();
-    node.Get<LayoutSpawner>().SetItemParent(DungeonLayoutContainer);
+    pooledDungeonSceneProvider = node.Get<LayoutSpawner>();
+    pooledDungeonSceneProvider->SetItemParent(DungeonLayoutContainer);
 }
 
 void DungeonGenerator::Init(std::vector<std::shared_ptr<LayoutTheme>> dungeonThemes,

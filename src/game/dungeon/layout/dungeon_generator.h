@@ -49,6 +49,7 @@ private:
 
     engine::Ref<engine::LayoutGenerator> dungeon;
     engine::Ref<engine::LayoutGrid> gridFlowDungeonConfig;
+    engine::Ref<engine::LayoutSpawner> pooledDungeonSceneProvider; ///< Makes every prop under the layout container.
     std::vector<engine::Ref<engine::NavSurface>> navMeshSurfaces;
     engine::Ref<engine::Node> bossRoom;
 };

@@ -11,6 +11,7 @@
 #include "game/combat/characters/hero.h"
 #include "game/core/data/rune_data.h"
 #include "game/core/ui/general_loading_screen.h"
+#include "game/dungeon/curses/demon_hand.h"
 #include "game/dungeon/dungeon_manager.h"
 #include "game/dungeon/interactables/key_chest.h"
 #include "game/dungeon/loot/item_drop_system.h"
@@ -181,6 +182,39 @@ TEST_F(SceneryTest, TheMapRevealsWhatComesInReach)
     EXPECT_TRUE(far->GetNode().Get<SpriteRenderer>().IsEnabled());
     EXPECT_LT(dark(), unseen - 1) << "its neighbours came in reach together";
     EXPECT_EQ(Hero::Instance->miniMapRing->LocalScale(), Vec3(10));
+}
+
+TEST_F(SceneryTest, TheDemonHandWaitsHuntsAndSlamsOnceItHasHoveredOverTheHero)
+{
+    Content::AddFile("test/hand.yaml", R"(
+DemonHand: {speed: 10, startWait: 0.5, intervalTime: 0.3, animationRoot: Root, slamAnimator: Root, animator: Root}
+children:
+  Root: {Animator: {}}
+)");
+    Node& hand = Content::Template("test/hand")->Copy({.position = Hero().Position() + kForward * 4.0F});
+    auto& demon = hand.Get<DemonHand>();
+    const Vec3 start = hand.Position();
+    RunSeconds(0.4F);
+    EXPECT_EQ(hand.Position(), start) << "it moved before its wait was over";
+
+    RunSeconds(0.6F);
+    EXPECT_LT(Distance(hand.Position(), Hero().Position()), 0.11F);
+    EXPECT_TRUE(demon.inRange);
+    EXPECT_FALSE(demon.isAttacking) << "it struck before it had hovered for a moment";
+    RunSeconds(0.25F);
+    EXPECT_TRUE(demon.isAttacking);
+
+    // While it slams it stays where it is, and it hunts again once the slam is over.
+    Hero().Move(kRight * 3.0F);
+    const Vec3 slam = hand.Position();
+    demon.AttackPoint();
+    RunSeconds(0.2F);
+    EXPECT_EQ(hand.Position(), slam);
+    RunSeconds(0.2F);
+    EXPECT_FALSE(demon.isAttacking);
+    EXPECT_FALSE(demon.inRange);
+    RunSeconds(0.1F);
+    EXPECT_NE(hand.Position(), slam);
 }
 
 TEST(VendorText, TypesOneUnitAtATimeAndEndsWhole)

@@ -17,10 +17,7 @@ public:
     virtual void Show() = 0;
 
 protected:
-    IFadeable() = default;
     ~IFadeable() = default;
-    IFadeable(const IFadeable&) = default;
-    IFadeable& operator=(const IFadeable&) = default;
 };
 
 /// Something that reacts while it stands between the camera and the hero.

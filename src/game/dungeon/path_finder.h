@@ -47,6 +47,6 @@ private:
     float distanceAwayToRecalculate = 4;
     engine::Ref<engine::Node> testDest;
     engine::Ref<engine::Node> testPathObj; ///< The cube that a test trail leads to.
-    float totalDistance = 0; ///< Metres, of the last segment laid.
-    int stepCount = 0;       ///< Places for steps on the last segment laid, its ends included.
+    float totalDistance = 0;               ///< Metres, of the last segment laid.
+    int stepCount = 0;                     ///< Places for steps on the last segment laid, its ends included.
 };

@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/build.sh check
-find src tests \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -P "$(nproc)" -n 50 clang-format-19 --dry-run --Werror
+find src tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -P "$(nproc)" -n 50 clang-format-19 --dry-run --Werror
 scripts/lint.sh
 ctest --preset check --parallel "$(nproc)" "$@"

@@ -30,6 +30,7 @@ using ProjectVQ::Hero;
 /// Square metres of floor for each enemy of a crowd, so that every crowd is as dense.
 constexpr float kAreaPerEnemy = 4;
 constexpr int kProjectilesPerEnemy = 3;
+constexpr int kPicturedCrowd = 25;
 /// The hero walks toward the nearest enemy for this many frames, and then stands and fights for as many.
 constexpr int kFramesPerStride = 30;
 /// The thumb keeps its tilt in between, as finding the hero and its way costs more than the game's own frame.
@@ -165,7 +166,7 @@ void CrowdFrame(benchmark::State& state)
 void DrawFight(benchmark::State& state)
 {
     Play(state, "fight.steps", [&state](playtest::Playtest& game) {
-        Crowd crowd(static_cast<int>(state.range(0)));
+        Crowd crowd(kPicturedCrowd);
         Steering steering;
         for (int frame = 0; frame < RoundToInt(kFightSeconds / Time::kFrame); ++frame) {
             FightOn(game, crowd, steering);
@@ -186,6 +187,8 @@ void FloorBuild(benchmark::State& state)
         const DungeonLayoutItem layout = dungeon.dungeonLayoutItem;
         floor.Init(layout.dungeonThemes, Content::Load<LayoutFlow>(kLargestFlow), layout.GridSize);
         Hero::Instance->Pause();
+        floor.Clear();
+        game.RunFrames();
         for (auto _ : state) {
             floor.BuildDungeon();
             game.RunFrames();
@@ -205,7 +208,7 @@ void FloorBuild(benchmark::State& state)
 BENCHMARK(Town)->Name("Frame/Town")->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdFrame)->Name("Frame/Crowd")->Arg(25)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(FloorBuild)->Name("Floor/Build")->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawFight)->Name("Draw/Fight")->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawFight)->Name("Draw/Fight")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bench

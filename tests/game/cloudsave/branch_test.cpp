@@ -114,6 +114,29 @@ TEST_F(Branches, RemovingARuneWithoutAnIdDoesNotRemoveThemAll)
     EXPECT_EQ(Saved("OwingRune"), Parse(R"({"b": {"Level": 2}})"));
 }
 
+TEST_F(Branches, ARuneIsWrittenWholeOrNotAtAll)
+{
+    SeedSaved("OwingRune/r/AbilityInstance", Parse(R"({"0": {"Level": 4}, "1": {"Level": 5}})"));
+    const auto rune = std::make_shared<ProjectVQ::Data::RuneData>();
+    rune->UID = "r";
+    rune->AbilityInstance = {
+        std::make_shared<ProjectVQ::Data::AbilityInstance>(11, 0.5F, 1.0F, "", ProjectVQ::Data::CoordinateData{-1, 2})};
+    EXPECT_TRUE(Fails(RuneModifier::Set(rune, Counting())));
+
+    rune->InPageCoordinate = ProjectVQ::Data::CoordinateData{1, 0};
+    Services().Requests().Fail({.kind = RequestKind::Update});
+    EXPECT_TRUE(Fails(RuneModifier::Set(rune, Counting())));
+    EXPECT_EQ(Saved("OwingRune/r"), Parse(R"({"AbilityInstance": {"0": {"Level": 4}, "1": {"Level": 5}}})"));
+    EXPECT_EQ(m_calls, 0);
+
+    Await(RuneModifier::Set(rune, Counting()));
+    EXPECT_EQ(CountRequests({.kind = RequestKind::Update, .count = services::RequestFilter::kAll}), 2);
+    EXPECT_EQ(m_calls, 1);
+    EXPECT_EQ(Saved("OwingRune/r/InPageCoordinateString"), R"({"X":1,"Y":0})");
+    EXPECT_EQ(Saved("OwingRune/r/AbilityInstance/0/Coordinate"), R"({"X":-1,"Y":2})");
+    EXPECT_EQ(Saved("OwingRune/r/AbilityInstance/1"), Parse(R"({"Level": 5})"));
+}
+
 TEST_F(Branches, ChestSlotsLoadInTheOrderOfTheirList)
 {
     SeedSaved("TimedChest", Parse(R"({"All": "2,,3,0", "0": {"ID": 7}, "1": {"ID": 8}, "2": {"SlotState": 3}})"));

@@ -19,6 +19,7 @@
 #include "game/rewards/coin_burst.h"
 #include "game/rewards/collect_item_view.h"
 #include "game/rewards/shop/ad_offer_rules.h"
+#include "game/rewards/shop/ad_timer_reload.h"
 #include "game/rewards/shop/overlay_shown.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/town/town_ui_container.h"
@@ -220,17 +221,10 @@ Task<> RouletteView::RefreshAdChestTimer(bool refreshSerevrTime)
     }
     const Ref<RouletteView> self = this;
     if (refreshSerevrTime) {
-        m_isReloadTimer = true;
         std::int64_t now = 0;
-        try {
-            co_await Record().ReloadAllAdTimer();
-            now = co_await DBModifier::GetTime();
-        } catch (...) {
-            // A failed read must not block every later reload, nor an opening that waits for this one.
-            if (self) {
-                m_isReloadTimer = false;
-            }
-            throw;
+        {
+            const ReloadingFlag reloading(self, m_isReloadTimer);
+            now = co_await ReloadAdTimesAndServerClock();
         }
         if (!self) {
             co_return;
@@ -238,7 +232,6 @@ Task<> RouletteView::RefreshAdChestTimer(bool refreshSerevrTime)
         adButtonSetting.lastTime = Record().LastRouletteAdTime();
         freeButtonSetting.lastTime = Record().LastRouletteTime();
         lastServerTime = now;
-        m_isReloadTimer = false;
     }
     SetChestAdButton(lastServerTime, AdOffers::kDay, adButtonSetting);
     SetChestAdButton(lastServerTime, AdOffers::kDay, freeButtonSetting);

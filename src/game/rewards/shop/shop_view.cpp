@@ -11,6 +11,7 @@
 #include "game/rewards/chests/chest_menu_view.h"
 #include "game/rewards/coin_burst.h"
 #include "game/rewards/shop/ad_offer_rules.h"
+#include "game/rewards/shop/ad_timer_reload.h"
 #include "game/rewards/shop/currency_menu_view.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/town/town_ui_container.h"
@@ -191,17 +192,10 @@ Task<> ShopView::RefreshAdChestTimer(bool refreshSerevrTime)
     }
     const Ref<ShopView> self = this;
     if (refreshSerevrTime) {
-        m_isReloadTimer = true;
         std::int64_t now = 0;
-        try {
-            co_await Record().ReloadAllAdTimer();
-            now = co_await DBModifier::GetTime();
-        } catch (...) {
-            // A failed read must not block every later reload, nor an opening that waits for this one.
-            if (self) {
-                m_isReloadTimer = false;
-            }
-            throw;
+        {
+            const ReloadingFlag reloading(self, m_isReloadTimer);
+            now = co_await ReloadAdTimesAndServerClock();
         }
         if (!self) {
             co_return;
@@ -212,7 +206,6 @@ Task<> ShopView::RefreshAdChestTimer(bool refreshSerevrTime)
         goldAdButtonSetting.lastTime = record.LastGoldTime();
         keyAdButtonSetting.lastTime = record.LastKeyTime();
         lastServerTime = now;
-        m_isReloadTimer = false;
     }
     SetChestAdButton(lastServerTime, AdOffers::kDay, magicChestAdButtonSetting);
     SetChestAdButton(lastServerTime, AdOffers::kWeek, evilChestAdButtonSetting);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "engine/base/ref.h"
+#include "engine/scene/component.h"
+
+#include <cstdint>
+
+namespace ProjectVQ::UI {
+
+/// Raises a view's "reloading" flag for a scope, and lowers it again however the scope is left, so that a failed read
+/// blocks neither a later reload nor an opening that waits for this one. A view that is gone by then is left alone.
+class ReloadingFlag {
+public:
+    ReloadingFlag(engine::Ref<engine::Component> view, bool& flag) : m_view(std::move(view)), m_flag(&flag)
+    {
+        *m_flag = true;
+    }
+    ReloadingFlag(const ReloadingFlag&) = delete;
+    ReloadingFlag& operator=(const ReloadingFlag&) = delete;
+    ~ReloadingFlag()
+    {
+        if (m_view) {
+            *m_flag = false;
+        }
+    }
+
+private:
+    engine::Ref<engine::Component> m_view;
+    bool* m_flag;
+};
+
+/// Reloads the record's ad times, on which the shop's and the wheel's offers count, then answers the server's clock in
+/// seconds.
+engine::Task<std::int64_t> ReloadAdTimesAndServerClock();
+
+} // namespace ProjectVQ::UI

@@ -3,6 +3,7 @@
 #include "engine/async/wait.h"
 #include "engine/base/text.h"
 #include "engine/locale/locale.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "game/cloudsave/branches/currency_modifier.h"
 #include "game/cloudsave/branches/shop_modifiers.h"
@@ -13,6 +14,7 @@
 #include "game/rewards/chests/chest_slot_manager.h"
 #include "game/rewards/chests/lucky_draw_manager.h"
 #include "game/rewards/chests/timed_chest.h"
+#include "game/rewards/shop/shop_bundle.h"
 #include "game/rewards/shop/shop_view.h"
 #include "game/ui/hud/skill_button_view_manager.h"
 #include "game/ui/menu_manager.h"
@@ -28,6 +30,7 @@ using namespace engine;
 using namespace ProjectVQ::Data;
 using ProjectVQ::UI::GeneralLoadingScreen;
 using SlotState = TimedChestSaveData::SlotState;
+using ProjectVQ::UI::ShopBundleItems;
 using AdFail = SARVIKMonetization::Advertisement::AdvertisementManager::FailType;
 
 namespace {
@@ -513,16 +516,16 @@ void PickUpChestMenuView::Initial()
     shopChestDatas = AllRows<ShopChestData>();
 }
 
-void PickUpChestMenuView::SetShopChestView(int bundleChestID, int bundlePrice)
+void PickUpChestMenuView::SetShopChestView(std::shared_ptr<ShopBundleItems> bundleItems, int bundlePrice)
 {
     OpenMenu();
-    const ShopChestData* row = ChestMenuView::GetShopChestDataByID(bundleChestID);
+    const ShopChestData* row = ChestMenuView::GetShopChestDataByID(bundleItems->ID);
     if (!row) {
-        Log::Warning("The shop has no chest {}", bundleChestID);
+        Log::Warning("The shop has no chest {}", bundleItems->ID);
         return;
     }
     ShowChestPicture(menuChests, row->ChestType);
-    shopChestID = bundleChestID;
+    shopBundleItems = std::move(bundleItems);
     price = bundlePrice;
     goldAmount->SetText(GoldRange(*row));
     totalCards->SetText(std::to_string(row->TotalCards));
@@ -538,6 +541,7 @@ void PickUpChestMenuView::OpenMenu()
 void PickUpChestMenuView::CloseMenu()
 {
     MenuManager::instance->SetPickUpChestMenu(false);
+    ShowChestPicture(menuChests, std::nullopt);
 }
 
 void PickUpChestMenuView::GoToLuckDrawMenu()

@@ -11,6 +11,14 @@ class Text;
 }
 
 class ButtonView;
+
+namespace engine {
+class Button;
+}
+
+namespace ProjectVQ::UI {
+struct ShopBundleItems;
+}
 class TimedChest;
 
 /// One line of a chest's guaranteed cards: how many, of which rarity.
@@ -126,15 +134,15 @@ public:
     static void Describe(engine::Type<PickUpChestMenuView>& type);
 
     void Initial() override;
-    /// `shopChestID` is the bundle item's id, a row of the shop's chests.
-    void SetShopChestView(int shopChestID, int bundlePrice);
+    /// Shows the chest of a bundle's line, whose id is a row of the shop's chests, at the bundle's price.
+    void SetShopChestView(std::shared_ptr<ProjectVQ::UI::ShopBundleItems> bundleItems, int bundlePrice);
     static void OpenMenu();
     void CloseMenu();
     void GoToLuckDrawMenu();
 
+    std::shared_ptr<ProjectVQ::UI::ShopBundleItems> shopBundleItems;
     int price = 0;
-    int shopChestID = 0;
-    engine::Ref<engine::Node> gemButton;
+    engine::Ref<engine::Button> gemButton;
 
 private:
     engine::Ref<engine::Text> title;

@@ -3,19 +3,30 @@
 #include "engine/locale/locale.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
+#include "game/cloudsave/branches/currency_modifier.h"
+#include "game/cloudsave/branches/equipment_modifiers.h"
+#include "game/cloudsave/branches/shop_modifiers.h"
 #include "game/cloudsave/db_data.h"
 #include "game/cloudsave/db_modifier.h"
+#include "game/core/data/save_data.h"
 #include "game/core/framework.h"
+#include "game/core/startup/game_mananger.h"
 #include "game/core/ui/general_loading_screen.h"
 #include "game/progression/equipment/equipment_levels.h"
 #include "game/rewards/chests/chest_menu_view.h"
+#include "game/rewards/chests/chest_slot_manager.h"
+#include "game/rewards/chests/lucky_draw_manager.h"
 #include "game/rewards/coin_burst.h"
+#include "game/rewards/collect_item_view.h"
 #include "game/rewards/shop/ad_offer_rules.h"
 #include "game/rewards/shop/ad_timer_reload.h"
 #include "game/rewards/shop/currency_menu_view.h"
 #include "game/ui/menu_manager.h"
+#include "game/ui/toasts/hint_view.h"
 #include "game/ui/town/town_ui_container.h"
 #include "game/ui/widgets/visibility.h"
+
+#include <fmt/format.h>
 
 ENGINE_REGISTER(ProjectVQ::UI::ShopView);
 
@@ -45,6 +56,57 @@ std::vector<Ref<Card>> CardsUnder(const Ref<Node>& container)
     return cards;
 }
 
+std::optional<FlyCurrency> CurrencyOf(ShopCardEnum kind)
+{
+    switch (kind) {
+    case ShopCardEnum::gem:
+        return FlyCurrency::Gem;
+    case ShopCardEnum::gold:
+        return FlyCurrency::Gold;
+    case ShopCardEnum::key:
+        return FlyCurrency::Key;
+    default:
+        return std::nullopt;
+    }
+}
+
+/// A bundle's chest, run by the reward pop-up once its entries are dismissed. The reveal's close carries the
+/// pop-up on, so a chest that cannot be opened carries it on at once.
+Task<> OpenBundleChest(std::shared_ptr<ShopBundleItems> line)
+{
+    const Data::ShopChestData* row = FindRow<Data::ShopChestData>(line->ID);
+    if (!row) {
+        Log::Error("A bundle names shop chest {}, which the table lacks", line->ID);
+        GetTownView<CollectItemView>()->CheckCaseByCaseEnd();
+        co_return;
+    }
+    MenuManager::instance->SetLuckyDrawView(MenuManager::LuckDrawReturnMenu::Shop);
+    co_await ChestSlotManager::instance->OpenShopTreasure(*row, line->pickUps);
+    if (LuckyDrawManager::instance) {
+        LuckyDrawManager::instance->SpawnFirstChest();
+    }
+    co_await Record().ReloadGold();
+}
+
+/// Clears a flag on every way out, unless its owner has gone.
+template <class View>
+class BusyFlag {
+public:
+    BusyFlag(Ref<View> view, bool View::* flag) : m_view(view), m_flag(flag) { (*m_view).*m_flag = true; }
+    BusyFlag(const BusyFlag&) = delete;
+    BusyFlag& operator=(const BusyFlag&) = delete;
+    ~BusyFlag()
+    {
+        if (m_view) {
+            (*m_view).*m_flag = false;
+        }
+    }
+
+private:
+    Ref<View> m_view;
+    bool View::* m_flag;
+};
+
 } // namespace
 
 void ShopView::AdButtonSetting::Describe(Type<AdButtonSetting>& type)
@@ -68,17 +130,37 @@ void ShopView::Describe(Type<ShopView>& type)
     type.Field("keyAdButtonSetting", &ShopView::keyAdButtonSetting);
     type.Field("goldAdButtonHintText", &ShopView::goldAdButtonHintText);
     type.Field("keyAdButtonHintText", &ShopView::keyAdButtonHintText);
+    type.Field("shopMenuBoxWithButtonContainer", &ShopView::shopMenuBoxWithButtonContainer);
+    type.Field("specialGameObject", &ShopView::specialGameObject);
+    type.Field("DiamondFly", &ShopView::DiamondFly);
+    type.Field("GoldFly", &ShopView::GoldFly);
+    type.Field("KeyFly", &ShopView::KeyFly);
     type.Action("Button_Close", &ShopView::Button_Close);
 }
 
 void ShopView::Initial()
 {
+    shopChestDatas = AllRows<Data::ShopChestData>();
+    equipmentDatas = AllRows<Data::EquipmentData>();
     AimBursts();
     BindChestCards();
     BindTradeCards(CurrecnyType::gold);
     BindTradeCards(CurrecnyType::key);
+    BindCarousels();
     equipLevelMinLevel = LowestEquipmentLevels();
     RefreshAdChestTimer(true);
+    InitGameDataShopBundleList();
+}
+
+void ShopView::BindCarousels()
+{
+    if (!shopMenuBoxWithButtonContainer) {
+        return;
+    }
+    shopMenuBoxWithButtons = CardsUnder<ShopMenuBoxWithButton>(shopMenuBoxWithButtonContainer);
+    for (const Ref<ShopMenuBoxWithButton>& carousel : shopMenuBoxWithButtons) {
+        carousel->Init(this);
+    }
 }
 
 void ShopView::AimBursts() const
@@ -100,6 +182,12 @@ void ShopView::AimBursts() const
     }
     if (keyContainer) {
         aim(keyContainer->FindAllInChildren<CoinBurst>(Search::All), menus.keyPanel);
+    }
+    for (const auto& [burst, panel] : {std::pair(GoldFly, menus.goldPanel), std::pair(KeyFly, menus.keyPanel),
+                                       std::pair(DiamondFly, menus.gemPanel)}) {
+        if (burst) {
+            aim({burst}, panel);
+        }
     }
 }
 
@@ -149,6 +237,13 @@ void ShopView::BindTradeCards(CurrecnyType type)
 
 void ShopView::Open()
 {
+    specialShopCardBuy = Record().GetAllShopDataCopy();
+    specialSeasonResetShopCardBuy = Record().GetSeaseonResetShopDataCopy();
+    if (loadDone) {
+        RefreshSpecialCard();
+    } else {
+        InitAndRefreshSpecialCard();
+    }
     if (lastServerTime == 0) {
         OpenAfterReload();
         return;
@@ -263,6 +358,165 @@ const Data::ShopChestData* ShopView::GetShopChestDataByID(int id)
 const Data::EquipmentData* ShopView::GetEquipmentDataByID(int id)
 {
     return FindRow<Data::EquipmentData>(id);
+}
+
+// Bundles
+
+void ShopView::RefreshSpecialCard()
+{
+    for (const Ref<ShopMenuBoxWithButton>& carousel : shopMenuBoxWithButtons) {
+        carousel->Refresh();
+    }
+}
+
+Task<> ShopView::InitAndRefreshSpecialCard()
+{
+    const Ref<ShopView> self = this;
+    co_await InitGameDataShopBundleList();
+    if (self) {
+        RefreshSpecialCard();
+    }
+}
+
+Task<> ShopView::InitGameDataShopBundleList()
+{
+    const Ref<ShopView> self = this;
+    std::vector<std::string> onSale = co_await DBModifier::ShopModifier::GetShopBundleList();
+    if (self) {
+        dbShowBundleItems = std::move(onSale);
+        loadDone = true;
+    }
+}
+
+Task<> ShopView::StartPurchace(Ref<ShopBundleView> shopBundleView)
+{
+    if (m_isBuying || !shopBundleView) {
+        co_return;
+    }
+    const int price = shopBundleView->shopBundle->price;
+    if (Record().Gem() < price) {
+        HintView::instance->PlayHint("HintView_NotEnoughGems");
+        co_return;
+    }
+    const BusyFlag<ShopView> buying(this, &ShopView::m_isBuying);
+    const BusyPanel busy;
+    const bool paid = co_await DBModifier::CurrencyModifier::AddGem(-price);
+    co_await Record().ReloadGem();
+    GameMananger::Instance().UpdateTextWithPlayer();
+    if (!paid) {
+        // The cached balance was out of date; the stored one now shows.
+        HintView::instance->PlayHint("HintView_NotEnoughGems");
+        co_return;
+    }
+    co_await StartBuySpecial(shopBundleView);
+}
+
+Task<> ShopView::StartBuySpecial(Ref<ShopBundleView> shopBundleView)
+{
+    const Ref<ShopView> self = this;
+    const std::shared_ptr<ShopBundle> bundle = shopBundleView->shopBundle;
+    const BusyPanel busy;
+    co_await DBModifier::ShopModifier::BuySpecial(bundle->productID);
+    if (bundle->onlyOne && bundle->seasonReset) {
+        co_await DBModifier::ShopModifier::BuySpecialSeasonReset(bundle->productID);
+        co_await Record().ReloadSpecialSeasonResetShop();
+        if (self) {
+            specialSeasonResetShopCardBuy = Record().GetSeaseonResetShopDataCopy();
+        }
+    }
+    co_await AddSpecialShopCardContain(shopBundleView);
+    co_await Record().ReloadSpecialShop();
+    if (!self) {
+        co_return;
+    }
+    specialShopCardBuy = Record().GetAllShopDataCopy();
+    GetTownView<CollectItemView>()->Show();
+    RefreshSpecialCard();
+}
+
+Task<> ShopView::AddSpecialShopCardContain(Ref<ShopBundleView> shopBundleView)
+{
+    const std::shared_ptr<ShopBundle> bundle = shopBundleView->shopBundle;
+    QueueLines(*bundle, shopBundleView->GetNode().Position());
+    co_await GrantLines(bundle);
+    co_await Record().ReloadOwingEquipment();
+}
+
+void ShopView::QueueLines(const ShopBundle& bundle, Vec3 position)
+{
+    CollectItemView& popUp = *GetTownView<CollectItemView>();
+    popUp.Init();
+    for (const std::shared_ptr<ShopBundleItems>& line : bundle.shopBundleItems) {
+        if (const std::optional<FlyCurrency> currency = CurrencyOf(line->shopCardEnum)) {
+            popUp.InsertCollectItem(CollectItemCollect{.icon = line->itemSprite,
+                                                       .amountText = fmt::format("x{0}", line->amount),
+                                                       .nameText = Locale::Translate("Shop/" + line->cardName)});
+            popUp.InsertAction(IfAlive(
+                *this, [this, amount = line->amount, position, type = *currency] { FlyDo(amount, position, type); }));
+        } else if (line->shopCardEnum == ShopCardEnum::treasure) {
+            popUp.InsertCaseByCaseAction([line] { OpenBundleChest(line); });
+        } else if (line->shopCardEnum == ShopCardEnum::weapon) {
+            if (const Data::EquipmentData* row = GetEquipmentDataByID(line->ID)) {
+                popUp.InsertCollectItem(
+                    CollectItemCollect{.icon = row->GetWeaponImage(),
+                                       .amountText = fmt::format("x{0}", line->amount),
+                                       .nameText = Locale::Translate("Equipments/EquipmentName_" + row->Name)});
+            }
+        }
+    }
+}
+
+Task<> ShopView::GrantLines(std::shared_ptr<ShopBundle> bundle)
+{
+    using namespace DBModifier;
+    for (const std::shared_ptr<ShopBundleItems>& line : bundle->shopBundleItems) {
+        const int amount = line->amount;
+        switch (line->shopCardEnum) {
+        case ShopCardEnum::gem:
+            co_await CurrencyModifier::AddGem(amount);
+            co_await Record().ReloadGem();
+            break;
+        case ShopCardEnum::gold:
+            co_await CurrencyModifier::AddGold(amount);
+            co_await Record().ReloadGold();
+            break;
+        case ShopCardEnum::key:
+            co_await CurrencyModifier::AddKey(amount);
+            co_await Record().ReloadKey();
+            break;
+        case ShopCardEnum::weapon: {
+            const Data::EquipmentData* row = GetEquipmentDataByID(line->ID);
+            if (!row) {
+                Log::Error("A bundle names item {}, which the table lacks", line->ID);
+            } else if (Record().GetEquipmentCopyByID(row->ID)) {
+                co_await OwingEquipmentModifier::AddProgress(row->ID, amount);
+            } else {
+                const auto lowest = equipLevelMinLevel.find(row->Rarity);
+                co_await OwingEquipmentModifier::Add({.EquipmentSourceID = row->ID,
+                                                      .Level = lowest != equipLevelMinLevel.end() ? lowest->second : 1,
+                                                      .Progress = amount});
+                // A second line of the same item must find it owned, or it would write over these cards.
+                co_await Record().ReloadOwingEquipment();
+            }
+            break;
+        }
+        case ShopCardEnum::treasure:
+        case ShopCardEnum::hero:
+            break;
+        }
+    }
+}
+
+void ShopView::FlyDo(int /*amount*/, Vec3 position, FlyCurrency flyCurrency) const
+{
+    const Ref<CoinBurst>& burst = flyCurrency == FlyCurrency::Gold  ? GoldFly
+                                  : flyCurrency == FlyCurrency::Key ? KeyFly
+                                                                    : DiamondFly;
+    if (burst) {
+        burst->GetNode().SetPosition(position);
+        burst->PlayResponse();
+    }
+    GameMananger::Instance().UpdateTextWithPlayer();
 }
 
 void ShopView::PlayCoinBurst() const

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/core/data/reward_tables.h"
+#include "game/rewards/shop/shop_bundle.h"
 #include "game/rewards/shop/shop_cards.h"
 #include "game/ui/town/town_ui.h"
 
 #include <cstdint>
 #include <map>
+#include <span>
 
 class CoinBurst;
 
@@ -15,8 +17,11 @@ class Text;
 
 namespace ProjectVQ::UI {
 
-/// The town's shop: chests for gems or, now and then, for an ad; gems traded for gold and keys. It keeps its own
-/// count of the server clock, against which the ad offers cool down.
+class ShopBundleView;
+class ShopMenuBoxWithButton;
+
+/// The town's shop: chests for gems or, now and then, for an ad; gems traded for gold and keys; bundles of several
+/// grants for one price. It keeps its own count of the server clock, against which the ad offers cool down.
 class ShopView : public TownUI {
 public:
     /// One ad offer and the controls that show its state.
@@ -48,6 +53,19 @@ public:
     static const Data::ShopChestData* GetShopChestDataByID(int id);
     static const Data::EquipmentData* GetEquipmentDataByID(int id);
 
+    /// Shows again, in each carousel, the bundles that are offered now.
+    void RefreshSpecialCard();
+    engine::Task<> InitAndRefreshSpecialCard();
+    /// Reads which bundles are on sale.
+    engine::Task<> InitGameDataShopBundleList();
+    /// Buys a bundle with gems, when the player has enough, and grants it.
+    engine::Task<> StartPurchace(engine::Ref<ShopBundleView> shopBundleView);
+    engine::Task<> StartBuySpecial(engine::Ref<ShopBundleView> shopBundleView);
+    /// Grants a paid bundle's lines and queues what the reward pop-up shows of them.
+    engine::Task<> AddSpecialShopCardContain(engine::Ref<ShopBundleView> shopBundleView);
+    /// The burst of a bundle's currency, from where its card stands. The currency was added already.
+    void FlyDo(int amount, engine::Vec3 position, FlyCurrency flyCurrency) const;
+
     /// Bursts on the card of the chest that was just opened, if there is one.
     void PlayCoinBurst() const;
     /// Bursts on the trade card tapped last.
@@ -61,11 +79,19 @@ public:
     engine::Ref<CoinBurst> currentCoinBurst;
     std::map<int, int> equipLevelMinLevel; ///< By rarity: the level at which a new item starts.
 
+    std::vector<std::string> dbShowBundleItems;             ///< The product ids of the bundles on sale.
+    bool loadDone = false;                                  ///< They have been read.
+    std::vector<std::string> specialShopCardBuy;            ///< Every bundle ever bought.
+    std::vector<std::string> specialSeasonResetShopCardBuy; ///< Those bought this season.
+
 private:
     void OnUpdate() override;
     void OnFocusChanged(bool focused) override;
     engine::Task<> UpdateServerTime();
     engine::Task<> OpenAfterReload();
+    void QueueLines(const ShopBundle& bundle, engine::Vec3 position);
+    engine::Task<> GrantLines(std::shared_ptr<ShopBundle> bundle);
+    void BindCarousels();
 
     void AimBursts() const;
     void BindChestCards();
@@ -82,6 +108,15 @@ private:
     int currentTapCurrencyIndex = 0;
     engine::Ref<engine::Text> goldAdButtonHintText; ///< Its parent is the badge.
     engine::Ref<engine::Text> keyAdButtonHintText;
+    std::span<const Data::ShopChestData> shopChestDatas;
+    std::span<const Data::EquipmentData> equipmentDatas;
+    engine::Ref<engine::Node> shopMenuBoxWithButtonContainer;
+    std::vector<engine::Ref<ShopMenuBoxWithButton>> shopMenuBoxWithButtons;
+    engine::Ref<engine::Node> specialGameObject;
+    engine::Ref<CoinBurst> DiamondFly;
+    engine::Ref<CoinBurst> GoldFly;
+    engine::Ref<CoinBurst> KeyFly;
+    bool m_isBuying = false; ///< A bundle is being paid for, and takes no second tap.
     bool m_isReloadTimer = false;
     float m_timer = 0; ///< The part of a second that the clock has not counted yet.
 };

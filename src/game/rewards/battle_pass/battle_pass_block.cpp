@@ -3,6 +3,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "game/core/framework.h"
 #include "game/ui/widgets/visibility.h"
 
 #include <fmt/format.h>
@@ -77,6 +78,10 @@ void BattlePassReward::SetReward(std::shared_ptr<ProjectVQ::BattlePassBaseReward
                 findWeaponSprite(*iconItem, cards->weaponName);
             }
         }
+    } else if (const auto* chest = dynamic_cast<const BattlePassTreasure*>(&shown)) {
+        if (const int* id = CycleEntry(chest->treasureIDCycle, season); id && findChest) {
+            findChest(*this, *id);
+        }
     }
     count->SetText(amount ? std::to_string(*amount) : std::string());
 }
@@ -90,6 +95,19 @@ void BattlePassReward::SetCollect(RewardCollectState state)
     SetShown(collectIcon, state == RewardCollectState::collected);
     iconItem->SetColor(claimable ? kLit : kGreyed);
     frame->SetColor(claimable ? kLit : kGreyed);
+}
+
+void BattlePassReward::SetUpBattlePassChest(const ProjectVQ::Data::BattlePassChestData& battlePassChestData)
+{
+    iconItem->SetSprite(battlePassChestData.GetChestImage());
+    const auto* chest = dynamic_cast<const ProjectVQ::BattlePassTreasure*>(battlePassBaseReward.get());
+    const auto type = static_cast<std::size_t>(battlePassChestData.ChestType);
+    if (!chest || type >= chest->treasureParticles.size()) {
+        return;
+    }
+    for (const Ref<Node>& effect : chest->treasureParticles[type].particles) {
+        Spawn(effect, {.parent = GetNode()});
+    }
 }
 
 void BattlePassBlock::Describe(Type<BattlePassBlock>& type)
@@ -107,6 +125,7 @@ void BattlePassBlock::SetBattlePassBlock(
     for (int i = 0; i < cells; ++i) {
         BattlePassReward& cell = *At(battlePassRewards, i);
         cell.findWeaponSprite = findWeaponSprite;
+        cell.findChest = findChest;
         cell.buttonClick = [this, blockRank, i] {
             if (buttonClick) {
                 buttonClick(blockRank, i);

@@ -2,6 +2,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "game/core/data/reward_tables.h"
 #include "game/rewards/battle_pass/battle_pass_season.h"
 
 #include <functional>
@@ -20,12 +21,15 @@ public:
     /// Shows the entry of the reward's cycle that this season picks.
     void SetReward(std::shared_ptr<ProjectVQ::BattlePassBaseReward> reward, int season);
     void SetCollect(ProjectVQ::RewardCollectState state);
+    /// Shows a chest reward's chest, with the effects that its type has.
+    void SetUpBattlePassChest(const ProjectVQ::Data::BattlePassChestData& battlePassChestData);
     ProjectVQ::RewardCollectState GetRewardCollectState() const { return rewardCollectState; }
     engine::Ref<engine::Image> GetIconItem() const { return iconItem; }
     std::shared_ptr<ProjectVQ::BattlePassBaseReward> GetReward() const { return battlePassBaseReward; }
 
     std::function<void()> buttonClick;
     std::function<void(engine::Image&, const std::string&)> findWeaponSprite;
+    std::function<void(BattlePassReward&, int)> findChest;
 
 private:
     void OnStart() override;
@@ -57,6 +61,7 @@ public:
 
     std::function<void(int rank, int track)> buttonClick;
     std::function<void(engine::Image&, const std::string&)> findWeaponSprite;
+    std::function<void(BattlePassReward&, int)> findChest;
 
 private:
     std::vector<engine::Ref<BattlePassReward>> battlePassRewards; ///< By track.

@@ -4,6 +4,7 @@ ENGINE_REGISTER(ProjectVQ::BattlePassGem);
 ENGINE_REGISTER(ProjectVQ::BattlePassGold);
 ENGINE_REGISTER(ProjectVQ::BattlePassKey);
 ENGINE_REGISTER(ProjectVQ::BattlePassWeapon);
+ENGINE_REGISTER(ProjectVQ::BattlePassTreasure);
 ENGINE_REGISTER(ProjectVQ::BattlePassSeason);
 
 namespace ProjectVQ {
@@ -50,6 +51,7 @@ void BattlePassBaseReward::Describe(Type<BattlePassBaseReward>& type)
 {
     type.Field("titleName", &BattlePassBaseReward::titleName);
     type.Field("rewardSprite", &BattlePassBaseReward::rewardSprite);
+    type.Field("useRewardSprite", &BattlePassBaseReward::useRewardSprite);
 }
 
 void BattlePassGem::Describe(Type<BattlePassGem>& type)
@@ -80,6 +82,18 @@ void BattlePassWeapon::Describe(Type<BattlePassWeapon>& type)
 {
     type.Extends<BattlePassBaseReward>();
     type.Field("weaponCycle", &BattlePassWeapon::weaponCycle);
+}
+
+void TreasureParticles::Describe(Type<TreasureParticles>& type)
+{
+    type.Field("particles", &TreasureParticles::particles);
+}
+
+void BattlePassTreasure::Describe(Type<BattlePassTreasure>& type)
+{
+    type.Extends<BattlePassBaseReward>();
+    type.Field("treasureIDCycle", &BattlePassTreasure::treasureIDCycle);
+    type.Field("treasureParticles", &BattlePassTreasure::treasureParticles);
 }
 
 void BattlePass::Describe(Type<BattlePass>& type)

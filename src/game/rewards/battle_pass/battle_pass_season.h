@@ -3,6 +3,7 @@
 #include "engine/reflect/asset.h"
 #include "engine/reflect/type.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/node.h"
 
 #include <span>
 
@@ -43,6 +44,7 @@ struct BattlePassBaseReward : engine::Asset {
 
     std::string titleName; ///< A term.
     engine::Sprite rewardSprite;
+    bool useRewardSprite = false; ///< Kept with the asset; the game reads the sprite whatever it says.
 };
 
 struct BattlePassGem : BattlePassBaseReward {
@@ -75,6 +77,21 @@ struct BattlePassWeapon : BattlePassBaseReward {
     static void Describe(engine::Type<BattlePassWeapon>& type);
 
     std::vector<BPWeapon> weaponCycle;
+};
+
+/// The effects that stand on a chest's cell, for one type of chest.
+struct TreasureParticles {
+    static void Describe(engine::Type<TreasureParticles>& type);
+
+    std::vector<engine::Ref<engine::Node>> particles; ///< Templates.
+};
+
+/// A chest of the battle-pass table, opened in the card reveal.
+struct BattlePassTreasure : BattlePassBaseReward {
+    static void Describe(engine::Type<BattlePassTreasure>& type);
+
+    std::vector<int> treasureIDCycle;                 ///< `BattlePassChestData` ids.
+    std::vector<TreasureParticles> treasureParticles; ///< By chest type.
 };
 
 /// One track of rewards.

@@ -17,6 +17,8 @@
 #include "game/progression/equipment/equipment_levels.h"
 #include "game/rewards/battle_pass/battle_pass_block.h"
 #include "game/rewards/battle_pass/battle_pass_button.h"
+#include "game/rewards/chests/chest_slot_manager.h"
+#include "game/rewards/chests/lucky_draw_manager.h"
 #include "game/rewards/coin_burst.h"
 #include "game/rewards/collect_item_view.h"
 #include "game/ui/menu_manager.h"
@@ -76,6 +78,7 @@ void BattlePassUIView::Initial()
     for (const Data::EquipmentData& row : AllRows<Data::EquipmentData>()) {
         m_allEquipmentDatas.push_back(&row);
     }
+    battlePassChestDatas = AllRows<Data::BattlePassChestData>();
     equipLevelMinLevel = LowestEquipmentLevels();
     // The bursts fly to the currency panel, which lies in another scene.
     const MenuManager& menus = *MenuManager::instance;
@@ -140,6 +143,7 @@ void BattlePassUIView::RebuildRows()
         const Ref<BattlePassBlock> row = Spawn(battlePassBlockObj, {.parent = battlePassBlockContent, .active = true});
         row->buttonClick = IfAlive(*this, [this](int r, int track) { GetReward(r, track); });
         row->findWeaponSprite = [this](Image& image, const std::string& name) { FindWeaponSprite(image, name); };
+        row->findChest = [this](BattlePassReward& cell, int id) { FindChest(cell, id); };
         std::vector<std::shared_ptr<BattlePassBaseReward>> rewards;
         for (const BattlePass& track : tracks) {
             if (rank < Count(track.rewards)) {
@@ -239,6 +243,10 @@ Task<> BattlePassUIView::GetReward(int rank, int num)
         if (const BPWeapon* cards = CycleEntry(weapon->weaponCycle, season)) {
             co_await GrantEquipment(*cards);
         }
+    } else if (const auto* chest = dynamic_cast<const BattlePassTreasure*>(reward.get())) {
+        if (const int* id = CycleEntry(chest->treasureIDCycle, season)) {
+            co_await OpenChest(*id);
+        }
     }
     co_await DBModifier::BattlePassModifier::UpdateData(num, rank, static_cast<int>(RewardCollectState::collected));
     co_await Record().ReloadBattlePass();
@@ -306,6 +314,32 @@ Task<> BattlePassUIView::FlyDo(int rank, int num, int amount, FlyCurrency flyCur
         break;
     }
     GameMananger::Instance().UpdateTextWithPlayer();
+}
+
+Task<> BattlePassUIView::OpenChest(int id)
+{
+    const Data::BattlePassChestData* row = FindRow<Data::BattlePassChestData>(id);
+    if (!row) {
+        Log::Error("The battle pass names chest {}, which the table lacks", id);
+        co_return;
+    }
+    // The reveal takes the whole screen; it opens the pass again when it closes.
+    if (const Ref<BattlePassUIView> pass = GetTownView<BattlePassUIView>()) {
+        pass->Close();
+    }
+    MenuManager::instance->SetLuckyDrawView(MenuManager::LuckDrawReturnMenu::BattlePass);
+    co_await ChestSlotManager::instance->OpenBattlePassTreasure(*row);
+    if (LuckyDrawManager::instance) {
+        LuckyDrawManager::instance->SpawnFirstChest();
+    }
+}
+
+void BattlePassUIView::FindChest(BattlePassReward& reward, int id) const
+{
+    const auto row = std::ranges::find(battlePassChestDatas, id, &Data::BattlePassChestData::ID);
+    if (row != battlePassChestDatas.end()) {
+        reward.SetUpBattlePassChest(*row);
+    }
 }
 
 void BattlePassUIView::FindWeaponSprite(Image& image, const std::string& weaponName) const

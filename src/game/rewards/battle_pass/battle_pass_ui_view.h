@@ -10,6 +10,7 @@
 #include <set>
 
 class BattlePassBlock;
+class BattlePassReward;
 class CoinBurst;
 
 namespace engine {
@@ -35,6 +36,7 @@ public:
     engine::Task<> GetReward(int rank, int num);
     engine::Task<> FlyDo(int rank, int num, int amount, ProjectVQ::UI::FlyCurrency flyCurrency);
     void FindWeaponSprite(engine::Image& image, const std::string& weaponName) const;
+    void FindChest(BattlePassReward& reward, int id) const;
 
     int GetRankCount() const { return maxRank; }
     int GetCurrentRank() const { return currentRank; }
@@ -57,6 +59,7 @@ private:
     void ApplyStates();
     void RefreshButton() const;
     engine::Task<> GrantEquipment(ProjectVQ::BPWeapon cards);
+    static engine::Task<> OpenChest(int id);
     const ProjectVQ::BPRule* RuleAt(int rank) const;
 
     engine::Ref<engine::Text> seasonTitle;
@@ -72,6 +75,7 @@ private:
 
     int currentSeason = 0;
     std::vector<const ProjectVQ::Data::EquipmentData*> m_allEquipmentDatas;
+    std::span<const ProjectVQ::Data::BattlePassChestData> battlePassChestDatas;
     std::map<int, int> equipLevelMinLevel;
     int maxRank = 0;
     int currentRank = 0; ///< How many ranks are reached.

@@ -16,6 +16,8 @@
 #include "game/monetization/monetize_center.h"
 #include "game/progression/equipment/equipment_levels.h"
 #include "game/rewards/battle_pass/battle_pass_season.h"
+#include "game/rewards/chests/chest_slot_manager.h"
+#include "game/rewards/chests/lucky_draw_manager.h"
 #include "game/rewards/coin_burst.h"
 #include "game/rewards/collect_item_view.h"
 #include "game/rewards/shop/ad_offer_rules.h"
@@ -404,6 +406,9 @@ Task<> RouletteView::GetReward(std::shared_ptr<BattlePassBaseReward> battlePassB
     } else if (const auto* weapon = dynamic_cast<const BattlePassWeapon*>(&reward);
                weapon && !weapon->weaponCycle.empty()) {
         co_await GrantEquipment(weapon->weaponCycle.front());
+    } else if (const auto* chest = dynamic_cast<const BattlePassTreasure*>(&reward);
+               chest && !chest->treasureIDCycle.empty()) {
+        co_await OpenChest(chest->treasureIDCycle.front());
     }
     GameMananger::Instance().UpdateTextWithPlayer();
     if (self) {
@@ -434,6 +439,24 @@ Task<> RouletteView::GrantEquipment(BPWeapon cards)
         co_await DBModifier::OwingEquipmentModifier::Add(owned);
     }
     co_await Record().ReloadOwingEquipment();
+}
+
+Task<> RouletteView::OpenChest(int id)
+{
+    const Data::BattlePassChestData* row = GetBattlePassChestDataByID(id);
+    if (!row) {
+        Log::Error("The wheel's prize names chest {}, which the table lacks", id);
+        co_return;
+    }
+    // The reveal takes the whole screen; it shows the wheel again when it closes.
+    if (const Ref<Node> wheel = MenuManager::instance->rouletteView) {
+        wheel->SetActive(false);
+    }
+    MenuManager::instance->SetLuckyDrawView(MenuManager::LuckDrawReturnMenu::Roulette);
+    co_await ChestSlotManager::instance->OpenBattlePassTreasure(*row);
+    if (LuckyDrawManager::instance) {
+        LuckyDrawManager::instance->SpawnFirstChest();
+    }
 }
 
 Task<> RouletteView::FlyDo(int amount, FlyCurrency flyCurrency)

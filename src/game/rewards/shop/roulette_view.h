@@ -93,6 +93,7 @@ private:
     void StartSpin(int lowestSpeed);
     void ShowPrize(int slot, const BattlePassBaseReward& reward);
     engine::Task<> GrantEquipment(BPWeapon cards);
+    static engine::Task<> OpenChest(int id);
 
     std::vector<const Data::EquipmentData*> m_allEquipmentDatas;
     std::map<int, int> equipLevelMinLevel; ///< By rarity: the level at which a won item starts.

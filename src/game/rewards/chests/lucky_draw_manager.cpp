@@ -15,6 +15,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "game/cloudsave/db_data.h"
+#include "game/core/framework.h"
+#include "game/progression/equipment/equipment_card.h"
 #include "game/rewards/chests/chest_controller.h"
 #include "game/rewards/collect_item_view.h"
 #include "game/ui/menu_manager.h"
@@ -29,6 +32,7 @@ ENGINE_REGISTER(LuckyHoleController);
 
 using namespace engine;
 using Sequence = LuckyDrawManager::Sequence;
+using namespace ProjectVQ;
 
 namespace {
 
@@ -41,6 +45,24 @@ constexpr float kHoleClosesIn = 1;
 std::string Amount(int amount)
 {
     return Format("x{0}", amount);
+}
+
+/// Gold has no level, so its face shows no bar.
+void SetUpGoldFace(EquipmentCard& card)
+{
+    card.SetUpGold();
+    card.EnableProgressBar(false);
+}
+
+/// An item's or a hero's stack on a card face, as the player now holds it.
+void SetUpFace(EquipmentCard& card, const ChestSlotBox& box)
+{
+    if (box.chestSlotBoxType == ChestSlotBoxType::hero && box.characterData) {
+        card.SetUp(*box.characterData);
+    } else if (box.equip) {
+        const Data::DBData& record = Record();
+        card.SetUp(box.equip, record.GetEquipmentListCopy(), record.GetEquipedEquipmentListCopy());
+    }
 }
 
 } // namespace
@@ -92,7 +114,7 @@ void LuckyDrawManager::FillOverview()
 {
     for (int index = 0; index < Count(equipmentCards); ++index) {
         const bool shown = index < Count(chestSlotBoxes);
-        const Ref<LuckyCardController>& card = equipmentCards[index];
+        const Ref<EquipmentCard>& card = equipmentCards[index];
         card->GetNode().SetActive(shown);
         At(equipmentCardsAmount, index)->GetNode().SetActive(shown);
         if (!shown) {
@@ -102,9 +124,9 @@ void LuckyDrawManager::FillOverview()
         At(equipmentCardsAmount, index)->SetText(Amount(box.amount));
         if (index == 0) {
             card->GetNode().SetActive(box.amount != 0);
-            card->SetUpGoldCard(box.amount);
+            SetUpGoldFace(*card);
         } else {
-            card->SetUpEquipmentCard(box);
+            SetUpFace(*card, box);
         }
     }
 }
@@ -324,25 +346,24 @@ void LuckyCardController::Describe(Type<LuckyCardController>& type)
 
 void LuckyCardController::SetUpGoldCard(int amount)
 {
-    ShowFace(Sprite::Find("icons/gold"), Locale::Translate("Handful of Gold"), amount, frame->GetColor());
+    SetUpGoldFace(*equipmentCard);
+    ShowText(Locale::Translate("Handful of Gold"), amount);
 }
 
 void LuckyCardController::SetUpEquipmentCard(const ChestSlotBox& chestSlotBox)
 {
     if (chestSlotBox.chestSlotBoxType == ChestSlotBoxType::weapon && chestSlotBox.equip) {
-        const auto& item = *chestSlotBox.equip;
-        ShowFace(item.GetWeaponImage(), Locale::Translate("Equipments/EquipmentName_" + item.Name), chestSlotBox.amount,
-                 At(color, chestSlotBox.type));
+        frame->SetColor(At(color, chestSlotBox.type));
+        SetUpFace(*equipmentCard, chestSlotBox);
+        ShowText(Locale::Translate("Equipments/EquipmentName_" + chestSlotBox.equip->Name), chestSlotBox.amount);
     } else if (chestSlotBox.chestSlotBoxType == ChestSlotBoxType::hero && chestSlotBox.characterData) {
-        const auto& hero = *chestSlotBox.characterData;
-        ShowFace(hero.GetCharacterImage(), Locale::Translate(hero.Name), chestSlotBox.amount, frame->GetColor());
+        SetUpFace(*equipmentCard, chestSlotBox);
+        ShowText(Locale::Translate(chestSlotBox.characterData->Name), chestSlotBox.amount);
     }
 }
 
-void LuckyCardController::ShowFace(const Sprite& sprite, const std::string& name, int amount, const Color& tint)
+void LuckyCardController::ShowText(const std::string& name, int amount)
 {
-    equipmentCard->SetSprite(sprite);
-    frame->SetColor(tint);
     cardNameText->SetText(name);
     equipmentCardAmount->SetText(Amount(amount));
 }

@@ -20,6 +20,7 @@ class Visual;
 
 class ChestView;
 class LuckyChestController;
+class EquipmentCard;
 class LuckyCardController;
 
 /// The card reveal of an opened chest: a portal opens, the chest drops and opens, and each tap shows the next stack of
@@ -85,7 +86,7 @@ private:
     engine::Ref<engine::Node> cardDrawCanvas;
     engine::Ref<engine::CanvasGroup> cardDrawCanvasGroup;
     engine::Ref<engine::Node> allCardsView;
-    std::vector<engine::Ref<LuckyCardController>> equipmentCards; ///< The overview's cards.
+    std::vector<engine::Ref<EquipmentCard>> equipmentCards; ///< The overview's cards.
     std::vector<engine::Ref<engine::Text>> equipmentCardsAmount;
     engine::Ref<engine::VirtualCamera> virtualCamera;
     engine::Ref<engine::CameraNoise> virtualCameraNoise;
@@ -133,7 +134,7 @@ public:
     void OnAppear();
 
 private:
-    void ShowFace(const engine::Sprite& sprite, const std::string& name, int amount, const engine::Color& tint);
+    void ShowText(const std::string& name, int amount);
 
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Node> descCanvasGroup;
@@ -142,7 +143,7 @@ private:
     std::vector<engine::Color> color; ///< Of the frame, by rarity.
     engine::Ref<engine::Image> frame;
     engine::Ref<engine::Node> cardBack;
-    engine::Ref<engine::Image> equipmentCard; ///< The face.
+    engine::Ref<EquipmentCard> equipmentCard; ///< The face.
     engine::Ref<engine::Text> cardNameText;
     engine::Ref<engine::Text> equipmentCardAmount;
 };

@@ -14,6 +14,11 @@ public:
     /// For a service that must have finished its own start first: has it check itself, then installs the unit.
     void OnAllLoaded() const;
 
+    static constexpr float TIME_OUT = 10; ///< Seconds; the start waits for no ad to load, so nothing times out.
+    // Whether an ad has loaded; the start does not wait for either.
+    bool m_isRewardReady = false;
+    bool m_isIntertutualReady = false;
+
 private:
     void InstallAdUnit() const;
 

@@ -133,5 +133,54 @@ TEST_F(RewardContent, EachBundleHasAChestAndNamesRowsThatExist)
     }
 }
 
+template <class Row>
+void ExpectRollable(const char* table)
+{
+    for (const Row& row : AllRows<Row>()) {
+        const std::string where = fmt::format("{} {}", table, row.ID);
+        const std::vector<int> guaranteed = row.GetGuaranteedCardsList();
+        EXPECT_EQ(guaranteed.size(), 3U) << where; // Rare, epic, legendary.
+        EXPECT_FALSE(row.GetExtraCardRarityList().empty()) << where;
+        EXPECT_LE(row.GetExtraCardRarityList().size(), guaranteed.size()) << where;
+        EXPECT_GE(row.TotalCards, 1) << where;
+        EXPECT_LE(0, row.MinGold) << where;
+        EXPECT_LE(row.MinGold, row.MaxGold) << where;
+    }
+}
+
+TEST_F(RewardContent, EveryChestCanBeRolled)
+{
+    ExpectRollable<Data::ChestData>("ChestData");
+    ExpectRollable<Data::ShopChestData>("ShopChestData");
+    ExpectRollable<Data::BattlePassChestData>("BattlePassChestData");
+}
+
+TEST_F(RewardContent, WinsFindAChestOfEachTypeTheCycleNamesAndNeverTheTutorialOne)
+{
+    const auto cycle = AllRows<Data::ChestCycleData>();
+    for (int place = 0; place < Count(cycle); ++place) {
+        EXPECT_EQ(cycle[place].ID, place + 1) << "the cycle's places run from 1 without a gap";
+    }
+    const Data::ChestData* tutorial = FindRow<Data::ChestData>(Data::ChestData::kTutorialChest);
+    ASSERT_TRUE(tutorial);
+    for (const Data::ChestCycleData& place : cycle) {
+        const Data::ChestData* first = nullptr;
+        for (const Data::ChestData& row : AllRows<Data::ChestData>()) {
+            if (row.ChestType == place.ChestType && row.ID != Data::ChestData::kTutorialChest &&
+                (!first || row.ID < first->ID)) {
+                first = &row;
+            }
+        }
+        ASSERT_TRUE(first) << "cycle place " << place.ID;
+        if (tutorial->ChestType == place.ChestType) {
+            // A win takes the tutorial's chest only over a row of a strictly lower tier.
+            EXPECT_LE(tutorial->Tier, first->Tier);
+        }
+    }
+    // The shop's two ad offers open these.
+    EXPECT_TRUE(FindRow<Data::ShopChestData>(0));
+    EXPECT_TRUE(FindRow<Data::ShopChestData>(2));
+}
+
 } // namespace
 } // namespace ProjectVQ

@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/text.h"
 #include "game/cloudsave/db_data.h"
 #include "game/combat/characters/hero.h"
+#include "game/progression/equipment/equipment_card.h"
 #include "game/rewards/chests/chest_menu_view.h"
 #include "game/rewards/chests/chest_slot_manager.h"
 #include "game/rewards/chests/lucky_draw_manager.h"
@@ -374,6 +375,24 @@ TEST_F(Reveal, WithoutGoldShowsTheFirstCardAtOnce)
     Start(0);
     EXPECT_TRUE(RunUntil([] { return Shown().sequence == Sequence::showAllDrawnCards; }));
     EXPECT_EQ(Shown().drawCount, 0);
+}
+
+TEST_F(Reveal, TheOverviewShowsEachStackOnAnEquipmentCardAndKeepsTheCountOfNoGold)
+{
+    Start(0);
+    const auto loot = [](int place) { return Shown().GetNode().FindDescendant(fmt::format("Loot{}", place)); };
+    const auto cardOf = [&loot](int place) -> EquipmentCard& {
+        return loot(place)->FindChild("Card")->Get<EquipmentCard>();
+    };
+    EXPECT_FALSE(cardOf(1).GetNode().IsActiveSelf());
+    EXPECT_TRUE(loot(1)->FindChild("Amount")->IsActiveSelf());
+    EXPECT_EQ(loot(1)->FindChild("Amount")->Get<Text>().GetText(), "x0");
+    const EquipmentCard& item = cardOf(2);
+    EXPECT_TRUE(item.GetNode().IsActiveSelf());
+    EXPECT_EQ(item.ReferenceEquipmentData, &AllRows<EquipmentData>().back());
+    EXPECT_EQ(item.CurrentState, EquipmentCard::State::NotOwing);
+    EXPECT_EQ(loot(2)->FindChild("Amount")->Get<Text>().GetText(), "x2");
+    EXPECT_FALSE(cardOf(3).GetNode().IsActiveSelf());
 }
 
 TEST_F(Chests, AChestOpenedWhileItUnlocksStopsItsCountdown)

@@ -8,8 +8,9 @@
 
 namespace ProjectVQ::UI {
 
-/// Raises a view's "reloading" flag for a scope, and lowers it again however the scope is left, so that a failed read
-/// blocks neither a later reload nor an opening that waits for this one. A view that is gone by then is left alone.
+/// Raises a view's busy flag (a reload, a purchase) for a scope, and lowers it again however the scope is left, so that
+/// a failed read or write blocks neither a later try nor an opening that waits for this one. A view that is gone by
+/// then is left alone.
 class ReloadingFlag {
 public:
     ReloadingFlag(engine::Ref<engine::Component> view, bool& flag) : m_view(std::move(view)), m_flag(&flag)

@@ -88,25 +88,6 @@ Task<> OpenBundleChest(std::shared_ptr<ShopBundleItems> line)
     co_await Record().ReloadGold();
 }
 
-/// Clears a flag on every way out, unless its owner has gone.
-template <class View>
-class BusyFlag {
-public:
-    BusyFlag(Ref<View> view, bool View::* flag) : m_view(view), m_flag(flag) { (*m_view).*m_flag = true; }
-    BusyFlag(const BusyFlag&) = delete;
-    BusyFlag& operator=(const BusyFlag&) = delete;
-    ~BusyFlag()
-    {
-        if (m_view) {
-            (*m_view).*m_flag = false;
-        }
-    }
-
-private:
-    Ref<View> m_view;
-    bool View::* m_flag;
-};
-
 } // namespace
 
 void ShopView::AdButtonSetting::Describe(Type<AdButtonSetting>& type)
@@ -398,7 +379,7 @@ Task<> ShopView::StartPurchace(Ref<ShopBundleView> shopBundleView)
         HintView::instance->PlayHint("HintView_NotEnoughGems");
         co_return;
     }
-    const BusyFlag<ShopView> buying(this, &ShopView::m_isBuying);
+    const ReloadingFlag buying(Ref<ShopView>(this), m_isBuying);
     const BusyPanel busy;
     const bool paid = co_await DBModifier::CurrencyModifier::AddGem(-price);
     co_await Record().ReloadGem();

@@ -137,6 +137,8 @@ void HeroCardView::SetHeroCardView(int heroId)
     const std::vector<int> abilities = stats.GetDataIDs();
     const std::vector<int> unlock = stats.GetUnlock();
     heroUnlockNeedCard = HeroRanks::Costs(unlock);
+    // A rank needs a card to show what it opens, so the ranks end with the cards.
+    heroUnlockNeedCard.resize(std::min(heroUnlockNeedCard.size(), heroPassiveCards.size()));
     std::size_t card = 0;
     int locked = 0;
     for (std::size_t stat = 0; stat < std::min(abilities.size(), unlock.size()) && card < heroPassiveCards.size();

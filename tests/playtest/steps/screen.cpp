@@ -112,6 +112,15 @@ void TakeScreenshot(Playtest& test, const std::string& name)
     test.SaveScreenshot(name);
 }
 
+/// One picture a frame, numbered from NAME-000, from which a film can be made.
+void TakeScreenshots(Playtest& test, const std::string& name, int count)
+{
+    for (int frame = 0; frame < count; ++frame) {
+        test.SaveScreenshot(fmt::format("{}-{:03}", name, frame));
+        test.RunFrames(1);
+    }
+}
+
 } // namespace
 
 Vocabulary ScreenVocabulary()
@@ -121,6 +130,7 @@ Vocabulary ScreenVocabulary()
             {
                 {"list", ListVisible},
                 {"screenshot NAME", TakeScreenshot},
+                {"screenshot NAME for N frames", TakeScreenshots},
             },
         .conditions =
             {

@@ -134,6 +134,19 @@ void EquipmentCard::SetUpGold()
     m_canvasGroup->SetAlpha(1);
 }
 
+void EquipmentCard::SetUp(const ProjectVQ::Data::AbilityData& ability)
+{
+    ReferenceEquipmentData = nullptr;
+    ReferenceAbilityData = &ability;
+    SetIcon(ability.GetIcon());
+    SetUnlock();
+    SetFrame(std::clamp(ability.Rarity - 1, 0, Count(frameColor) - 1));
+    EnableProgressBar(false);
+    SetShown({m_oneHandMark, m_twoHandMark, m_newHint, m_readyArrow, m_itemType->GetNode()}, false);
+    CurrentState = State::Owing;
+    m_canvasGroup->SetAlpha(1);
+}
+
 void EquipmentCard::SetLevel(int level, int progress)
 {
     const int rarity = ReferenceEquipmentData ? ReferenceEquipmentData->Rarity : 0;

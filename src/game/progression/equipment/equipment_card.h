@@ -33,6 +33,8 @@ public:
     void SetUp(const ProjectVQ::Data::EquipmentData* row, const Items& owned, const Items& equipped);
     void SetUp(const ProjectVQ::Data::CharacterData& characterData);
     void SetUpGold();
+    /// A trait: the ability's icon in its rarity's frame, without a level.
+    void SetUp(const ProjectVQ::Data::AbilityData& ability);
     /// The level bar of an owned item, which also moves an item below its rarity's first level up to it.
     void SetLevel(int level, int progress);
 

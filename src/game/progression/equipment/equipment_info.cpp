@@ -19,7 +19,9 @@
 #include "game/progression/equipment/equipment_levels.h"
 #include "game/progression/equipment/equipment_upgrade_view.h"
 #include "game/progression/equipment/equipment_view_ui.h"
+#include "game/progression/runes/inventory_widgets.h"
 #include "game/ui/toasts/hint_view.h"
+#include "game/ui/widgets/button_press.h"
 #include "game/ui/widgets/button_view.h"
 #include "game/ui/widgets/visibility.h"
 
@@ -31,6 +33,7 @@ using ProjectVQ::Data::EquipmentData;
 using ProjectVQ::Data::EquipmentLevelUpData;
 using ProjectVQ::Data::OwingEquipmentData;
 using ProjectVQ::UI::BusyPanel;
+using ProjectVQ::UI::InventoryUI_Rune_AbilityCard;
 
 namespace {
 
@@ -275,19 +278,23 @@ void EquipmentViewUI::ShowLevelUpState(const OwingEquipmentData& item, int rarit
 void EquipmentViewUI::ShowRecommendedRunes(const EquipmentData& row)
 {
     const std::vector<int> ids = row.GetRecommendedRunes();
+    SetShown(m_runeDetail ? m_runeDetail->GetNode().Parent() : Ref<Node>(), false);
     for (int index = 0; index < Count(m_recommendedRunes); ++index) {
-        const Ref<Node>& widget = m_recommendedRunes[index];
+        InventoryUI_Rune_AbilityCard& widget = *m_recommendedRunes[index];
         const AbilityData* ability = index < Count(ids) ? FindAbilityDataByID(ids[index]) : nullptr;
-        widget->SetActive(ability != nullptr);
+        widget.GetNode().SetActive(ability != nullptr);
         if (!ability) {
             continue;
         }
-        if (const Ref<Node> icon = widget->FindChild("Icon")) {
-            icon->Get<Image>().SetSprite(ability->GetIcon());
-        }
-        if (const auto frame = widget->Find<Image>()) {
-            frame->SetColor(Color::Parse("#" + ability->FrameColor).value_or(Color{}));
-        }
+        widget.SetIcon(ability->GetIcon());
+        widget.SetColor(Color::Parse("#" + ability->FrameColor).value_or(Color{}));
+        ButtonPress& press = widget.GetNode().Get<ButtonPress>();
+        press.Clear();
+        press.onlongPress.Add(*this, [this, ability] {
+            m_runeDetail->SetUp(*ability);
+            SetShown(m_runeDetail->GetNode().Parent(), true);
+        });
+        press.onlongPressExit.Add(*this, [this] { SetShown(m_runeDetail->GetNode().Parent(), false); });
     }
 }
 

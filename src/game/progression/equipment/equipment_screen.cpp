@@ -17,6 +17,7 @@
 #include "game/progression/equipment/equipment_card.h"
 #include "game/progression/equipment/equipment_upgrade_view.h"
 #include "game/progression/equipment/equipment_view_ui.h"
+#include "game/progression/runes/inventory_widgets.h"
 #include "game/ui/tutorial/on_boarding_event_sender.h"
 #include "game/ui/tutorial/tutorial_manager.h"
 #include "game/ui/widgets/visibility.h"
@@ -119,6 +120,7 @@ void EquipmentViewUI::Describe(Type<EquipmentViewUI>& type)
     type.Field("abilityText", &Self::m_abilityText);
     type.Field("manaBlocks", &Self::m_manaBlocks);
     type.Field("recommendedRunes", &Self::m_recommendedRunes);
+    type.Field("runeDetail", &Self::m_runeDetail);
     type.Field("upgradeButton", &Self::m_upgradeButton);
     type.Field("upgradePrice", &Self::m_upgradePrice);
     type.Field("infoBar", &Self::m_infoBar);

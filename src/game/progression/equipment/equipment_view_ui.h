@@ -5,6 +5,7 @@
 
 class EquipmentCard;
 class EquipmentUpgradeView;
+class ButtonPress;
 class Weapon;
 
 namespace engine {
@@ -18,6 +19,11 @@ namespace ProjectVQ::Data {
 struct AbilityData;
 struct BulletData;
 } // namespace ProjectVQ::Data
+
+namespace ProjectVQ::UI {
+class InventoryUI_AbilityDesc_AbilityDetail;
+class InventoryUI_Rune_AbilityCard;
+} // namespace ProjectVQ::UI
 
 /// The equipment screen, and the owner of the items on the hero. The loadout works whether it is shown or not.
 class EquipmentViewUI : public UIRoot {
@@ -185,7 +191,8 @@ private:
     std::vector<AttackRow> m_attackRows;
     engine::Ref<engine::Text> m_abilityText;
     std::vector<engine::Ref<engine::Node>> m_manaBlocks;
-    std::vector<engine::Ref<engine::Node>> m_recommendedRunes;
+    std::vector<engine::Ref<ProjectVQ::UI::InventoryUI_Rune_AbilityCard>> m_recommendedRunes;
+    engine::Ref<ProjectVQ::UI::InventoryUI_AbilityDesc_AbilityDetail> m_runeDetail; ///< Shown while a rune is held.
     engine::Ref<engine::Button> m_upgradeButton;
     engine::Ref<engine::Text> m_upgradePrice;
     engine::Ref<engine::Node> m_infoBar;

@@ -94,6 +94,7 @@ void HeroCardView::Init()
     });
     closeButton->OnClick.Add(*this, &HeroCardView::Close);
     upgradeButton->OnClick.Add(*this, &HeroCardView::UpgradeCard);
+    heroAbilityDatas = AllRows<HeroAbilityData>();
 }
 
 void HeroCardView::Close()
@@ -106,11 +107,15 @@ void HeroCardView::Close()
 
 const HeroAbilityData& HeroCardView::GetDataByID(int id)
 {
-    if (const HeroAbilityData* own = FindRow<HeroAbilityData>(id)) {
+    const auto withId = [this](int wanted) {
+        const auto row = std::ranges::find(heroAbilityDatas, wanted, &HeroAbilityData::ID);
+        return row == heroAbilityDatas.end() ? nullptr : &*row;
+    };
+    if (const HeroAbilityData* own = withId(id)) {
         return *own;
     }
     if (!defaultData) {
-        const HeroAbilityData* fallback = FindRow<HeroAbilityData>(0);
+        const HeroAbilityData* fallback = withId(0);
         defaultData =
             fallback ? std::make_shared<const HeroAbilityData>(*fallback) : std::make_shared<const HeroAbilityData>();
     }
@@ -137,6 +142,8 @@ void HeroCardView::SetHeroCardView(int heroId)
     const std::vector<int> abilities = stats.GetDataIDs();
     const std::vector<int> unlock = stats.GetUnlock();
     heroUnlockNeedCard = HeroRanks::Costs(unlock);
+    // A rank needs a card to show what it opens, so the ranks end with the cards.
+    heroUnlockNeedCard.resize(std::min(heroUnlockNeedCard.size(), heroPassiveCards.size()));
     std::size_t card = 0;
     int locked = 0;
     for (std::size_t stat = 0; stat < std::min(abilities.size(), unlock.size()) && card < heroPassiveCards.size();

@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <span>
+
 namespace engine {
 class Button;
 class Image;
@@ -70,6 +72,7 @@ private:
     engine::Ref<engine::Text> progressText;
     engine::Ref<engine::Text> upgradeText;
     engine::Ref<engine::Text> levelText;
+    std::span<const ProjectVQ::Data::HeroAbilityData> heroAbilityDatas; ///< Read by `Init`.
     std::shared_ptr<const ProjectVQ::Data::HeroAbilityData> defaultData;
     std::vector<int> heroUnlockNeedCard; ///< What each rank-up costs, from the last fill.
     bool m_upgrading = false;

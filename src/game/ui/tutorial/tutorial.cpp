@@ -142,6 +142,8 @@ Task<> Tutorial::GoToTown()
     BossManager::instance->InitBossContent();
     run->ForceRemoveWinningCondition();
     run->enemies.clear();
+    // What lies uncollected in the hall would otherwise lie about the town, as a run's leftovers never do.
+    run->DestroyAllModules();
     ChestSlotManager::instance->NewTutorialTreasure();
     run->StartCoroutineTown();
     GetNode().Destroy();

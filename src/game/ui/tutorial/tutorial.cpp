@@ -133,6 +133,7 @@ Task<> Tutorial::GoToTown()
 {
     Log::Info("GoToTown");
     StopPath();
+    GetView<GameWinView>()->Button_Back(); // The way out is near the guard, and the banner would outlast the walk.
     while (Record().Tutorial() == 0) {
         co_await DBModifier::TutorialStatsModifier::ChangeState(1);
         co_await Record().ReloadTutorialStats();

@@ -321,7 +321,8 @@ void MenuManager::SetEquipmentView(bool open)
 {
     UseMenuCameraBlend();
     SetShown({equipmentView, equipmentViewCam}, open);
-    SetShown({safetyArea, other, miniMapView, experienceBar}, !open);
+    // The floating bars too: the screen's upper half is the hero seen close up, under which they would show.
+    SetShown({safetyArea, other, miniMapView, experienceBar, hpBarContainer}, !open);
     PauseGame(open);
     if (open) {
         TutorialManager::instance->StartOpenEquipmentVieW();

@@ -1,4 +1,5 @@
 #include "engine/base/random.h"
+#include "engine/ui/controls/button.h"
 #include "game/combat/characters/hero.h"
 #include "game/ui/level_select/act_manager.h"
 #include "game/ui/menu_manager.h"
@@ -82,6 +83,12 @@ protected:
     }
 
     static bool Shows(std::string_view name) { return static_cast<bool>(Scenes::FindNode(name)); }
+    /// Both it and the named part of it are active.
+    static bool Shows(std::string_view name, std::string_view part)
+    {
+        const Ref<Node> node = Scenes::FindNode(name);
+        return node && node->FindDescendant(part, Search::Active);
+    }
     static int Sent(const std::vector<std::string>& events, std::string_view name)
     {
         return static_cast<int>(std::ranges::count(events, name));
@@ -102,6 +109,25 @@ TEST_F(TownSteps, ClosingTheEquipmentScreenLeadsToThePortalOnce)
     EXPECT_FALSE(TutorialManager::TutorialCheck());
     EXPECT_EQ(Preferences().GetInt("EnterDungeonTutorial"), 1);
     EXPECT_EQ(Sent(AnalyticsEvents("design"), "Onboarding:PointerToDungeonShown"), 1);
+}
+
+TEST_F(TownSteps, TheEquipmentStepTurnsToTheOffHandAndLeavesTheWayOutWithoutACard)
+{
+    // The chest's card is missing, so there is nothing to point at: the shade and the card hint would trap the player.
+    MenuManager::instance->SetEquipmentView(true);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("OffHandPage"));
+    EXPECT_FALSE(Shows("WeaponPage"));
+    EXPECT_FALSE(Shows("OpenEquipmentHint"));
+    EXPECT_FALSE(Shows("CardStepShade"));
+    EXPECT_FALSE(Shows("ClickCardHint"));
+    EXPECT_TRUE(Shows("EquipmentView", "Close"));
+    EXPECT_FALSE(Shows("FloatingWidgets")) << "the hero's bar over its close view";
+    EXPECT_EQ(Preferences().GetInt("OpenEquipmentViewTutorial"), 1);
+
+    MenuManager::instance->SetEquipmentView(false);
+    RunFrames(2);
+    EXPECT_TRUE(Shows("FloatingWidgets"));
 }
 
 TEST_F(TownSteps, TheLevelSelectHintShowsOnceAndIsRemembered)
@@ -127,11 +153,16 @@ TEST_F(TownSteps, EndingAllStepsShowsEveryButtonAndNoHint)
 {
     TutorialManager::instance->ShowEnterDungeonTutorial();
     TutorialManager::instance->ForceEndAllTutorial();
-    for (const char* hint : {"MoveHint", "HoldToCastHint", "OpenChestHint", "EnterDungeonHint"}) {
+    for (const char* hint : {"MoveHint", "HoldToCastHint", "OpenChestHint", "OpenEquipmentHint", "OpenRuneViewHint",
+                             "DragRuneHint", "EnterDungeonHint", "NameChangeHint"}) {
         EXPECT_FALSE(Shows(hint)) << hint;
     }
-    EXPECT_TRUE(Shows("LeaderboardButton"));
+    for (const char* button : {"LeaderboardButton", "ShopButton", "RouletteButton", "RuneButton", "HeroButton"}) {
+        EXPECT_TRUE(Shows(button)) << button;
+    }
+    EXPECT_TRUE(Scenes::FindNode("EquipmentButton")->Get<Button>().IsInteractable());
     EXPECT_TRUE(Shows("SkillBar"));
+    EXPECT_FALSE(Shows("OffHandButton", "Face")) << "an empty hand's button";
     EXPECT_FALSE(TutorialManager::TutorialCheck());
 }
 

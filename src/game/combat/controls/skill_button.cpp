@@ -155,8 +155,9 @@ void SkillButton::SetView(int cost, const Sprite& sprite, std::string_view text,
 
 void SkillButton::SetViewState(bool b) const
 {
-    for (Node* part :
-         {&castControlText->GetNode(), &skillIcon->GetNode(), &*manaGroup, &weaponIcon->GetNode(), &*joystickRoot}) {
+    // The face and rim go too, so that a hand with nothing in it leaves no empty button on the screen.
+    for (Node* part : {&button->GetNode(), &baseButton->GetNode(), &castControlText->GetNode(), &skillIcon->GetNode(),
+                       &*manaGroup, &weaponIcon->GetNode(), &*joystickRoot}) {
         part->SetActive(b);
     }
 }

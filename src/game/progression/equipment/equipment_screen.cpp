@@ -143,11 +143,13 @@ void EquipmentViewUI::Initial()
     if (m_closeButton) {
         m_closeButton->OnClick.Add(*this, [this] { CloseButtonCheck(); });
     }
+    // Here rather than at the first start, which comes after the first opening and would undo a tab chosen by it.
+    Button_SwitchTo(std::string(kTabNames.front()));
 }
 
 void EquipmentViewUI::OnStart()
 {
-    Button_SwitchTo(std::string(kTabNames.front()));
+    Relayout();
 }
 
 void EquipmentViewUI::OnEnable()

@@ -133,6 +133,7 @@ Task<> Tutorial::GoToTown()
 {
     Log::Info("GoToTown");
     StopPath();
+    GetView<GameWinView>()->Button_Back(); // The way out is near the guard, and the banner would outlast the walk.
     while (Record().Tutorial() == 0) {
         co_await DBModifier::TutorialStatsModifier::ChangeState(1);
         co_await Record().ReloadTutorialStats();
@@ -142,6 +143,8 @@ Task<> Tutorial::GoToTown()
     BossManager::instance->InitBossContent();
     run->ForceRemoveWinningCondition();
     run->enemies.clear();
+    // What lies uncollected in the hall would otherwise lie about the town, as a run's leftovers never do.
+    run->DestroyAllModules();
     ChestSlotManager::instance->NewTutorialTreasure();
     run->StartCoroutineTown();
     GetNode().Destroy();

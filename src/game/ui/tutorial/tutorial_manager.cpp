@@ -10,6 +10,7 @@
 #include "game/core/ui/general_loading_screen.h"
 #include "game/dungeon/dungeon_manager.h"
 #include "game/dungeon/path_finder.h"
+#include "game/progression/equipment/equipment_view_ui.h"
 #include "game/ui/level_select/act_manager.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/town/town.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr float kMoveStepDistance = 2; ///< Metres.
 constexpr int kCastStepMana = 100;
+constexpr std::string_view kCardStepTab = "OffHand"; ///< Where the chest's card lies.
 
 // The preferences that remember the steps.
 constexpr const char* kGuideRuns = "TutorialCheck";
@@ -92,6 +94,19 @@ void OpenNextPath()
     if (const Ref<Tutorial> level = Tutorial::Current()) {
         level->OpenNextPath();
     }
+}
+
+/// The grids keep the cards that they do not use, hidden.
+Ref<Node> FirstShownChild(const Ref<Node>& parent)
+{
+    if (parent) {
+        for (const Ref<Node>& child : parent->Children()) {
+            if (child->IsActiveSelf()) {
+                return child;
+            }
+        }
+    }
+    return {};
 }
 
 /// None while the town's views are not loaded.
@@ -279,19 +294,25 @@ void TutorialManager::StartOpenEquipmentVieW()
 
 void TutorialManager::StartEquipCardTutorial()
 {
-    if (std::exchange(m_isEquipCardTutorial, true)) {
+    if (m_isEquipCardTutorial) {
         return;
     }
+    const Ref<EquipmentViewUI> screen = GetView<EquipmentViewUI>();
+    screen->Button_SwitchTo(std::string(kCardStepTab));
+    targetEquipCard = FirstShownChild(foundGridParent);
+    if (!targetEquipCard) {
+        // The hint would cover the whole screen, close button included, with nothing left to tap.
+        Log::Warning("The equipment step has no card to point at");
+        return;
+    }
+    m_isEquipCardTutorial = true;
     ShowSideButtons(false);
+    screen->EnableClickCardTutorial();
     Show({tutorial_EquipCard});
     if (scrollRect) {
         scrollRect->SetEnabled(false);
     }
-    const bool hasCards = foundGridParent && foundGridParent->ChildCount() > 0;
-    targetEquipCard = hasCards ? Ref<Node>(foundGridParent->Child(0)) : Ref<Node>();
-    if (targetEquipCard) {
-        targetEquipCard->Add<Canvas>().SetSortingOrder(1); // Over the hint, which covers all else.
-    }
+    targetEquipCard->Add<Canvas>().SetSortingOrder(1); // Over the hint, which covers all else.
 }
 
 void TutorialManager::EndEquipCardTutorial()

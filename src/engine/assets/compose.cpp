@@ -97,6 +97,8 @@ void RejectLeftoverRemovals(const Value& value)
 
 class Composer {
 public:
+    explicit Composer(std::vector<std::string>* parts) : m_parts(parts) {}
+
     /// Uses up the `arguments` that the file, or else a file that it extends, declares as parameters.
     Value ComposeFile(const Value& path, Value& arguments)
     {
@@ -106,6 +108,9 @@ public:
         }
         if (std::ranges::find(m_chain, path.text) != m_chain.end()) {
             path.Fail(fmt::format("these files contain each other: {} -> {}", Join(m_chain, " -> "), path.text));
+        }
+        if (m_parts && !m_chain.empty()) {
+            m_parts->push_back(path.text);
         }
         Value document = *written;
         Value parameters = document.Take("params").value_or(Value());
@@ -171,14 +176,21 @@ private:
     }
 
     std::vector<std::string> m_chain;
+    std::vector<std::string>* m_parts;
 };
 
 } // namespace
 
 Value Compose(std::string_view path)
 {
+    std::vector<std::string> parts;
+    return Compose(path, parts);
+}
+
+Value Compose(std::string_view path, std::vector<std::string>& parts)
+{
     Value noArguments;
-    Value document = Composer().ComposeFile({.kind = Kind::Scalar, .text = std::string(path)}, noArguments);
+    Value document = Composer(&parts).ComposeFile({.kind = Kind::Scalar, .text = std::string(path)}, noArguments);
     RejectLeftoverRemovals(document);
     return document;
 }

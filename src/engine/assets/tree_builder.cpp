@@ -1,6 +1,7 @@
 #include "engine/assets/tree_builder.h"
 
 #include "engine/assets/content.h"
+#include "engine/base/slot.h"
 #include "engine/base/text.h"
 #include "engine/scene/layers.h"
 
@@ -8,6 +9,8 @@
 
 namespace engine {
 namespace {
+
+Slot<std::function<void(const Object&)>> referenceHook;
 
 /// Every component has this action, whatever its `Describe` says.
 constexpr std::string_view kSetEnabled = "SetEnabled";
@@ -138,12 +141,18 @@ Object& TreeBuilder::FindObject(const Value& reference, Filter accepts, const st
     if (!node) {
         reference.Fail(fmt::format("there is no template {}", path));
     }
+    const auto referred = [](Object& object) -> Object& {
+        if (*referenceHook) {
+            (*referenceHook)(object);
+        }
+        return object;
+    };
     if (label.empty() && accepts(*node)) {
-        return *node;
+        return referred(*node);
     }
     for (Component* component : ComponentsOf(*node, label)) {
         if (accepts(*component)) {
-            return *component;
+            return referred(*component);
         }
     }
     reference.Fail(fmt::format("{} has no {}{}{}", node->Path(), ShortName(wanted), label.empty() ? "" : "#", label));
@@ -235,6 +244,11 @@ std::vector<Component*> TreeBuilder::ComponentsOf(const Node& node, std::string_
         }
     }
     return components;
+}
+
+void SetReferenceHook(std::function<void(const Object& referred)> hook)
+{
+    *referenceHook = std::move(hook);
 }
 
 std::shared_ptr<Asset> TakeAsset(Types::Blank& blank)

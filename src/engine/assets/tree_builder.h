@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 
+#include <functional>
 #include <map>
 
 namespace engine {
@@ -29,6 +30,10 @@ private:
     std::map<int, std::string> m_labels; ///< By instance id.
     Node* m_holder = nullptr;            ///< The node whose component is being filled; none for an asset.
 };
+
+/// Hears each node or component that a field of content comes to refer to, for tools that look content over. The hook
+/// lasts as long as the runtime; setting another replaces it.
+void SetReferenceHook(std::function<void(const Object& referred)> hook);
 
 /// The asset that `Type: {fields}` names, taken out of its blank.
 std::shared_ptr<Asset> TakeAsset(Types::Blank& blank);

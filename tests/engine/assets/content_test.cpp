@@ -1,3 +1,5 @@
+#include "engine/assets/compose.h"
+#include "engine/assets/tree_builder.h"
 #include "tests/support/world_test.h"
 
 namespace engine {
@@ -172,6 +174,25 @@ TEST_F(ContentFiles, TemplatesMayReferToEachOtherAndFailTogether)
     Content::AddFile("broken.yaml", "Lamp: {next: !template sound, level: x}");
     EXPECT_THROW(Content::Template("broken"), ContentError);
     EXPECT_THROW(Content::Template("sound"), ContentError);
+}
+
+TEST_F(ContentFiles, ATreeTellsWhichFilesWentIntoItAndWhatItsFieldsReferTo)
+{
+    Content::AddFile("wick.yaml", "Lamp: {level: 2}");
+    Content::AddFile("post.yaml", "{Lamp: {next: Wick}, children: {Wick: {extends: wick}}}");
+    Content::AddFile("street.yaml", "{extends: post, children: {Sign: {Lamp: {next: !template wick}}}}");
+    std::vector<std::string> parts;
+    Compose("street", parts);
+    EXPECT_THAT(parts, ElementsAre("post", "wick")) << "a !template is a reference, not a part";
+
+    std::vector<std::string> referred;
+    SetReferenceHook([&referred](const Object& object) {
+        referred.push_back(dynamic_cast<const Component&>(object).GetNode().Path());
+    });
+    const Ref<Node> street = Content::Template("street");
+    SetReferenceHook({});
+    EXPECT_THAT(referred, testing::UnorderedElementsAre("wick", "street/Wick"));
+    EXPECT_EQ(street->FindChild("Sign")->Get<Lamp>().next, Content::Template<Lamp>("wick"));
 }
 
 TEST_F(ContentFiles, AMistakeNamesItsFileLineAndCause)

@@ -16,6 +16,9 @@ public:
     /// Raised after the actions that content bound, which `OnClick.Clear()` leaves in place.
     Event<> OnClick;
 
+    /// Whether content bound actions to its click.
+    bool HasBoundActions() const { return !m_onClick.IsEmpty(); }
+
     /// Does what a click does, even when the button is hidden or not interactable.
     void Click();
 

@@ -1,0 +1,219 @@
+#include "engine/assets/compose.h"
+#include "engine/assets/content.h"
+#include "engine/assets/tree_builder.h"
+#include "engine/scene/component.h"
+#include "engine/ui/controls/button.h"
+#include "tests/game/content_check/check_parts.h"
+
+#include <functional>
+#include <optional>
+#include <regex>
+
+namespace tests::check {
+namespace {
+
+using engine::Content;
+using engine::Value;
+
+/// Files that their own readers read, rather than the template and asset loaders.
+constexpr std::array kDocumentFolders{"text/", "settings/", "sets/"};
+
+/// Fields whose text is a term that code or a component translates.
+constexpr std::array kTermKeys{"term", "titleName"};
+
+/// Fields that name a row of a static table, and the column that the row is found by.
+struct RowKey {
+    std::string_view key;
+    std::string_view table;
+    std::string_view column;
+};
+constexpr std::array kRowKeys{
+    RowKey{"dataSourceID", "CharacterData", "ID"}, RowKey{"heroId", "CharacterData", "ID"},
+    RowKey{"abilityID", "AbilityData", "ID"},      RowKey{"shapeDataID", "RuneShapeData", "ID"},
+    RowKey{"sourceName", "BulletData", "Name"},
+};
+
+std::string Place(const Value& value)
+{
+    return fmt::format("{}:{}", value.file ? *value.file : "?", value.line);
+}
+
+bool IsParameter(const Value& value)
+{
+    return value.text.starts_with('$');
+}
+
+/// Calls `visit` with every value and the key it stands under ("" in a list).
+void Walk(const Value& value, std::string_view key, const std::function<void(const Value&, std::string_view)>& visit)
+{
+    visit(value, key);
+    for (const Value& item : value.items) {
+        Walk(item, "", visit);
+    }
+    for (const Value::Entry& entry : value.entries) {
+        Walk(entry.value, entry.key, visit);
+    }
+}
+
+/// What one entry of a set names: a template path, or every file directly in a folder as "folder/*".
+std::vector<std::string> Members(const std::string& named)
+{
+    if (!named.ends_with("/*")) {
+        return {named};
+    }
+    const std::string folder = named.substr(0, named.size() - 2);
+    std::vector<std::string> members = Content::List(folder);
+    std::erase_if(members, [&folder](const std::string& path) { return path.rfind('/') != folder.size(); });
+    return members;
+}
+
+/// The templates that the game loads by path: those that a field names with !template and those of the sets.
+std::set<std::string, std::less<>> LoadedByPath(Findings& findings, const std::vector<std::string>& paths)
+{
+    std::set<std::string, std::less<>> loaded;
+    for (const std::string& path : paths) {
+        try {
+            const Value& document = *Content::Document(path);
+            if (path.starts_with("sets/")) {
+                for (const Value& entry : document.AsList()) {
+                    std::ranges::copy(Members(entry.AsText()), std::inserter(loaded, loaded.end()));
+                }
+            }
+            Walk(document, "", [&loaded](const Value& value, std::string_view /*key*/) {
+                if (value.tag == "!template" && !IsParameter(value)) {
+                    loaded.insert(value.text.substr(0, value.text.find('#')));
+                }
+            });
+        } catch (const std::exception& error) {
+            findings.Add(FaultKind::BrokenFile, path + ".yaml", error.what());
+        }
+    }
+    return loaded;
+}
+
+/// Sorts a loader's "file:line: cause" by what it speaks of.
+void AddLoadError(Findings& findings, std::string_view path, std::string_view message)
+{
+    static const std::regex placed(R"(^([^:\s]+:\d+): ([^]*)$)");
+    std::string where = std::string(path) + ".yaml";
+    std::string cause(message);
+    if (std::cmatch match; std::regex_match(message.begin(), message.end(), match, placed)) {
+        where = match[1].str();
+        cause = match[2].str();
+    }
+    const auto says = [&cause](std::string_view text) { return cause.find(text) != std::string::npos; };
+    const FaultKind kind = says("there is no sprites/")             ? FaultKind::MissingSprite
+                           : says("there is no sound")              ? FaultKind::MissingSound
+                           : says("unknown action")                 ? FaultKind::UnboundButton
+                           : says("there is no") || says("has no ") ? FaultKind::DanglingReference
+                                                                    : FaultKind::BrokenFile;
+    findings.Add(kind, std::move(where), std::move(cause));
+}
+
+/// What a composed file names: terms, sounds, and rows of the tables.
+void NoteUses(const Value& composed, Uses& uses)
+{
+    Walk(composed, "", [&](const Value& value, std::string_view key) {
+        if (value.kind != Value::Kind::Scalar || value.text.empty() || IsParameter(value)) {
+            return;
+        }
+        if (value.text.starts_with("event:/")) {
+            uses.sounds.push_back({value.text, Place(value)});
+        }
+        if (std::ranges::find(kTermKeys, key) != kTermKeys.end()) {
+            uses.terms.push_back({value.text, Place(value)});
+        }
+        for (const RowKey& row : kRowKeys) {
+            if (row.key == key) {
+                uses.rows.push_back({std::string(row.table), std::string(row.column), {value.text, Place(value)}});
+            }
+        }
+    });
+}
+
+/// A button does something when content binds its click or when a field refers to its node, so that code can. One
+/// that is switched off, or hidden itself, with nothing referring to it, is never offered to the player.
+void CheckButtons(Findings& findings, std::string_view path, const engine::Node& node, const std::set<int>& referred)
+{
+    for (const auto& component : node.ComponentList()) {
+        const auto* button = dynamic_cast<const engine::Button*>(component.get());
+        const bool offered = button && button->IsInteractable() && node.IsActiveSelf();
+        if (offered && !button->HasBoundActions() && !referred.contains(node.InstanceId())) {
+            findings.Add(FaultKind::UnboundButton, fmt::format("{}.yaml, node {}", path, node.Path()),
+                         "a click does nothing: give it an onClick, or a field of a component that binds it");
+        }
+    }
+    for (const auto& child : node.ChildList()) {
+        CheckButtons(findings, path, *child, referred);
+    }
+}
+
+bool IsDocument(std::string_view path)
+{
+    return std::ranges::any_of(kDocumentFolders, [path](std::string_view folder) { return path.starts_with(folder); });
+}
+
+/// The entries of a set name templates, or folders of them.
+void CheckSets(Findings& findings)
+{
+    for (const std::string& path : Content::List("sets")) {
+        for (const Value& entry : Content::Document(path)->AsList()) {
+            const std::string& named = entry.AsText();
+            const std::vector<std::string> members = Members(named);
+            if (members.empty() || !Content::Has(members.front())) {
+                findings.Add(FaultKind::DanglingReference, Place(entry), fmt::format("there is no template {}", named));
+            }
+        }
+    }
+}
+
+} // namespace
+
+void CheckFiles(Findings& findings, Uses& uses)
+{
+    const std::vector<std::string> paths = Content::List("");
+    const auto loadedByPath = LoadedByPath(findings, paths);
+    // A file that another extends or includes is a piece: it is looked at in each whole that it goes into.
+    std::map<std::string, std::optional<Value>, std::less<>> composed;
+    std::set<std::string, std::less<>> parts;
+    for (const std::string& path : paths) {
+        if (IsDocument(path)) {
+            continue;
+        }
+        std::vector<std::string> inside;
+        try {
+            composed[path] = engine::Compose(path, inside);
+        } catch (const std::exception&) {
+            composed[path] = std::nullopt;
+        }
+        parts.insert(inside.begin(), inside.end());
+    }
+    std::set<int> referred;
+    engine::SetReferenceHook([&referred](const engine::Object& object) {
+        const auto* component = dynamic_cast<const engine::Component*>(&object);
+        referred.insert(component ? component->GetNode().InstanceId() : object.InstanceId());
+    });
+    std::vector<std::pair<std::string, engine::Ref<engine::Node>>> wholes;
+    for (const auto& [path, document] : composed) {
+        if (parts.contains(path) && !loadedByPath.contains(path)) {
+            continue;
+        }
+        try {
+            NoteUses(document ? *document : engine::Compose(path), uses);
+            if (Content::IsAsset(path)) {
+                Content::Load<engine::Asset>(path);
+            } else if (const engine::Ref<engine::Node> tree = Content::Template(path)) {
+                wholes.emplace_back(path, tree);
+            }
+        } catch (const std::exception& error) {
+            AddLoadError(findings, path, error.what());
+        }
+    }
+    engine::SetReferenceHook({});
+    for (const auto& [path, tree] : wholes) {
+        CheckButtons(findings, path, *tree, referred);
+    }
+    CheckSets(findings);
+}
+
+} // namespace tests::check

@@ -1,0 +1,464 @@
+#include "engine/assets/content.h"
+#include "engine/base/json.h"
+#include "engine/base/text.h"
+#include "game/core/data/static_tables.h"
+#include "tests/game/content_check/check_parts.h"
+
+#include <fmt/ranges.h>
+
+#include <numeric>
+#include <optional>
+
+namespace tests::check {
+namespace {
+
+using engine::Content;
+using engine::Json;
+
+constexpr std::string_view kFolder = "StaticData";
+constexpr int kRuneLevels = 5;   ///< Each rune level needs an upgrade and a salvage entry.
+constexpr int kLegendRarity = 5; ///< Its runes take their shapes from the legend runes, not from a pool.
+constexpr int kHeroCards = 9;
+constexpr int kShapeSlots = 6;
+
+/// What a cell names.
+enum class Target { Row, Sprite, Template, Term };
+
+/// A column whose cells name something elsewhere. A list cell names one thing with each of its ";" entries.
+struct Link {
+    std::string_view table;
+    std::string_view column;
+    Target target;
+    std::string_view to = {}; ///< "Table.Column" of a row, or the prefix of a term.
+    bool isList = false;
+    std::string_view unless = {}; ///< A cell that contains this names nothing.
+};
+
+constexpr std::array kLinks{
+    Link{"AbilityData", "RarityIDs", Target::Row, "RaritySetting.ID", true},
+    Link{"AbilityData", "IconPath", Target::Sprite},
+    Link{"AbilityData", "SOPaths", Target::Template, {}, true},
+    Link{"AbilityData", "AbilityName", Target::Term, "Abilities/"},
+    Link{"AbilityData", "Describtion", Target::Term, "Abilities/"},
+    Link{"RaritySetting", "RuneShapePool", Target::Row, "RuneShapeData.ID", true},
+    Link{"RaritySetting", "RarityName", Target::Term},
+    Link{"RaritySetting", "QualityName", Target::Term, {}, true},
+    Link{"LegendRuneData", "RuneShapeID", Target::Row, "RuneShapeData.ID"},
+    Link{"LegendRuneData", "SubAbilities", Target::Row, "AbilityData.ID", true},
+    Link{"RuneUpgradeData", "Rarity", Target::Row, "RaritySetting.ID"},
+    Link{"HeroAbilityData", "AbilityID_1", Target::Row, "AbilityData.ID"},
+    Link{"HeroAbilityData", "AbilityID_2", Target::Row, "AbilityData.ID"},
+    Link{"HeroAbilityData", "AbilityID_3", Target::Row, "AbilityData.ID"},
+    Link{"HeroAbilityData", "AbilityID_4", Target::Row, "AbilityData.ID"},
+    Link{"HeroAbilityData", "AbilityID_5", Target::Row, "AbilityData.ID"},
+    Link{"HeroAbilityData", "AbilityID_6", Target::Row, "AbilityData.ID"},
+    Link{"HeroAbilityData", "AbilityID_7", Target::Row, "AbilityData.ID"},
+    Link{"HeroAbilityData", "AbilityID_8", Target::Row, "AbilityData.ID"},
+    Link{"HeroAbilityData", "AbilityID_9", Target::Row, "AbilityData.ID"},
+    Link{"CharacterData", "CharacterImagePath", Target::Sprite},
+    Link{"EquipmentData", "PrefabName", Target::Template},
+    Link{"EquipmentData", "EquipmentImagePath", Target::Sprite},
+    Link{"EquipmentData", "NormalAttackIconPath", Target::Sprite},
+    Link{"EquipmentData", "SpecialAttackIconPath", Target::Sprite},
+    Link{"EquipmentData", "Name", Target::Term, "Equipments/EquipmentName_"},
+    Link{"EquipmentData", "Name", Target::Term, "Equipments/EquipmentAbilityDesc_"},
+    Link{"EquipmentData", "NormalAttackName", Target::Term, {}, false, "_None"},
+    Link{"EquipmentData", "SpecialAttackName", Target::Term, "Equipments/", false, "_None"},
+    Link{"EquipmentData", "CastControlString", Target::Term},
+    Link{"EquipmentData", "NormalAttackBulletID", Target::Row, "BulletData.Name"},
+    Link{"EquipmentData", "SpecialAttackBulletID", Target::Row, "BulletData.Name"},
+    Link{"EquipmentData", "RecommendedRunes", Target::Row, "AbilityData.ID", true},
+    Link{"EquipmentData", "Rarity", Target::Row, "EquipmentLevelUpData.RarityID"},
+    Link{"ChestData", "Name", Target::Term},
+    Link{"ShopChestData", "Name", Target::Term},
+    Link{"BattlePassChestData", "Name", Target::Term},
+    Link{"BattlePassChestData", "ChestImagePath", Target::Sprite},
+    Link{"ChestCycleData", "ChestType", Target::Row, "ChestData.ChestType"},
+    Link{"SpellModiferData", "Name", Target::Template},
+};
+
+constexpr std::array kDropSources{"Enemy", "Boss", "Pot", "Treasure", "ReturnPortal"};
+constexpr std::array kDropWeights{"None", "Gold", "HealthPotion", "Rune", "Key", "Hammer"};
+constexpr std::array kChestTypes{"Small", "Medium", "Large", "Legendary"};
+constexpr std::array kEquipmentTypes{"Weapon", "Shield", "Talisman", "Helmet", "Armor", "Pet", "Hero"};
+constexpr std::array kPositions{"MainHand", "OffHand", "TwoHand", "Talisman", "Pet",
+                                "Armor",    "Helm",    "Helmet",  "Boots"};
+constexpr std::array kChestTables{"ChestData", "ShopChestData", "BattlePassChestData"};
+
+template <class List>
+bool Holds(const List& list, std::string_view value)
+{
+    return std::ranges::find(list, value) != std::end(list);
+}
+
+std::optional<int> ReadInt(std::string_view text)
+{
+    return engine::ParseInt(text);
+}
+
+std::vector<std::string> Entries(const std::string& cell)
+{
+    return cell.empty() ? std::vector<std::string>{} : engine::Split(cell, ';');
+}
+
+/// The tables as written, so that one broken cell does not hide the rest.
+class Tables {
+public:
+    explicit Tables(Findings& findings) : m_findings(findings)
+    {
+        for (const std::string& path : Content::List(kFolder, ".json")) {
+            const std::string name = path.substr(kFolder.size() + 1);
+            try {
+                m_rows[name] = Json::Parse(Content::ReadFile(path, ".json").value_or("[]")).Items();
+            } catch (const std::exception& error) {
+                Fail(FaultKind::BrokenFile, path + ".json", error.what());
+            }
+        }
+    }
+
+    const Json::Array& Rows(std::string_view table) const
+    {
+        static const Json::Array none;
+        const auto rows = m_rows.find(table);
+        return rows == m_rows.end() ? none : rows->second;
+    }
+
+    /// Whether some row of `table` holds `value` in `column`, compared as text.
+    bool HasRow(std::string_view table, std::string_view column, std::string_view value) const
+    {
+        return std::ranges::any_of(Rows(table), [&](const Json& row) { return row[column].Text() == value; });
+    }
+
+    static std::string Where(std::string_view table, const Json& row)
+    {
+        return fmt::format("{}/{}.json, the row with ID {}", kFolder, table, row["ID"].Text());
+    }
+
+    void Fail(FaultKind kind, std::string where, std::string what) const
+    {
+        m_findings.Add(kind, std::move(where), std::move(what));
+    }
+
+    void Break(std::string_view table, const Json& row, std::string what) const
+    {
+        Fail(FaultKind::BrokenRule, Where(table, row), std::move(what));
+    }
+
+private:
+    Findings& m_findings;
+    std::map<std::string, Json::Array, std::less<>> m_rows;
+};
+
+void FollowLinks(const Tables& tables, Uses& uses)
+{
+    for (const Link& link : kLinks) {
+        for (const Json& row : tables.Rows(link.table)) {
+            const std::string cell = row[link.column].Text();
+            if (cell.empty() || (!link.unless.empty() && cell.find(link.unless) != std::string::npos)) {
+                continue;
+            }
+            const std::string where = fmt::format("{}, column {}", Tables::Where(link.table, row), link.column);
+            for (const std::string& entry : link.isList ? Entries(cell) : std::vector{cell}) {
+                if (entry.empty()) {
+                    continue;
+                }
+                switch (link.target) {
+                case Target::Row: {
+                    const std::size_t dot = link.to.find('.');
+                    uses.rows.push_back(
+                        {std::string(link.to.substr(0, dot)), std::string(link.to.substr(dot + 1)), {entry, where}});
+                    break;
+                }
+                case Target::Sprite:
+                    uses.sprites.push_back({entry, where});
+                    break;
+                case Target::Template:
+                    if (!Content::Has(entry)) {
+                        tables.Fail(FaultKind::DanglingReference, where,
+                                    fmt::format("there is no content file {}.yaml", entry));
+                    }
+                    break;
+                case Target::Term:
+                    uses.terms.push_back({std::string(link.to) + entry, where});
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void CheckRowUses(const Tables& tables, const std::vector<RowUse>& rows)
+{
+    for (const RowUse& row : rows) {
+        if (!tables.HasRow(row.table, row.column, row.use.name)) {
+            tables.Fail(
+                FaultKind::MissingTableRow, row.use.where,
+                fmt::format("{}/{}.json has no row whose {} is {}", kFolder, row.table, row.column, row.use.name));
+        }
+    }
+}
+
+/// Heroes are templates; an enemy is found in its sets by the name of its file, in any letter case.
+void CheckCharacters(const Tables& tables, Uses& uses)
+{
+    std::set<std::string> fileNames;
+    for (const std::string& path : Content::List("")) {
+        fileNames.insert(engine::ToLowerAscii(path.substr(path.rfind('/') + 1)));
+    }
+    for (const Json& row : tables.Rows("CharacterData")) {
+        const std::string prefab = row["PrefabPath"].Text();
+        const bool isHero = row["Camp"].Or(0) == 0;
+        if (isHero && !prefab.empty()) {
+            uses.terms.push_back({row["Name"].Text(), Tables::Where("CharacterData", row) + ", column Name"});
+            if (!Content::Has(prefab)) {
+                tables.Fail(FaultKind::DanglingReference, Tables::Where("CharacterData", row) + ", column PrefabPath",
+                            fmt::format("there is no hero template {}.yaml", prefab));
+            }
+        } else if (!prefab.empty() && prefab != "Default" && !fileNames.contains(engine::ToLowerAscii(prefab))) {
+            tables.Fail(FaultKind::DanglingReference, Tables::Where("CharacterData", row) + ", column PrefabPath",
+                        fmt::format("no content file is named {}", prefab));
+        }
+    }
+}
+
+/// Ids that count positions: 1, 2, 3 and so on.
+void CheckCounted(const Tables& tables, std::string_view table)
+{
+    int expected = 1;
+    for (const Json& row : tables.Rows(table)) {
+        if (row["ID"].Or(0) != expected) {
+            tables.Break(table, row, fmt::format("ids count from 1 without gaps; this one should be {}", expected));
+        }
+        ++expected;
+    }
+}
+
+/// A shape's cells, or none when the shape is broken.
+std::optional<std::vector<std::pair<int, int>>> CellsOf(const Tables& tables, const Json& shape)
+{
+    std::vector<std::pair<int, int>> cells;
+    bool ended = false;
+    for (int slot = 0; slot < kShapeSlots; ++slot) {
+        const std::string cell = shape[fmt::format("Slot{}", slot)].Text();
+        if (cell.empty()) {
+            ended = true;
+            continue;
+        }
+        const std::vector<std::string> parts = engine::Split(cell, ';');
+        const auto x = parts.size() == 2 ? ReadInt(parts[0]) : std::nullopt;
+        const auto y = parts.size() == 2 ? ReadInt(parts[1]) : std::nullopt;
+        if (ended || !x || !y || std::ranges::find(cells, std::pair(*x, *y)) != cells.end()) {
+            tables.Break("RuneShapeData", shape,
+                         fmt::format("Slot{} must be a new cell \"x;y\" right after the filled slots", slot));
+            return std::nullopt;
+        }
+        cells.emplace_back(*x, *y);
+    }
+    if (cells.empty()) {
+        tables.Break("RuneShapeData", shape, "Slot0 must be filled");
+        return std::nullopt;
+    }
+    return cells;
+}
+
+int ShapeLength(const Tables& tables, std::string_view id)
+{
+    for (const Json& shape : tables.Rows("RuneShapeData")) {
+        if (shape["ID"].Text() == id) {
+            return static_cast<int>(CellsOf(tables, shape).value_or(std::vector<std::pair<int, int>>{}).size());
+        }
+    }
+    return 0;
+}
+
+/// Every rune that the rarities can make finds its costs, its name, and a place for each ability.
+void CheckRunes(const Tables& tables)
+{
+    for (const Json& shape : tables.Rows("RuneShapeData")) {
+        CellsOf(tables, shape);
+    }
+    const auto sizesOf = [&tables](const Json& rarity) {
+        std::set<int> sizes;
+        if (rarity["ID"].Or(0) == kLegendRarity) {
+            for (const Json& legend : tables.Rows("LegendRuneData")) {
+                sizes.insert(ShapeLength(tables, legend["RuneShapeID"].Text()));
+            }
+        } else {
+            for (const std::string& shape : Entries(rarity["RuneShapePool"].Text())) {
+                sizes.insert(ShapeLength(tables, shape));
+            }
+        }
+        sizes.erase(0);
+        return sizes;
+    };
+    for (const Json& rarity : tables.Rows("RaritySetting")) {
+        const std::set<int> sizes = sizesOf(rarity);
+        const int names = static_cast<int>(Entries(rarity["QualityName"].Text()).size());
+        for (const int size : sizes) {
+            if (size > names) {
+                tables.Break("RaritySetting", rarity,
+                             fmt::format("QualityName needs a name for runes of {} cells", size));
+            }
+            const bool costed = std::ranges::any_of(tables.Rows("RuneUpgradeData"), [&](const Json& row) {
+                return row["Rarity"].Or(0) == rarity["ID"].Or(0) && row["Tiles"].Or(0) == size;
+            });
+            if (!costed) {
+                tables.Fail(FaultKind::MissingTableRow, Tables::Where("RaritySetting", rarity),
+                            fmt::format("{}/RuneUpgradeData.json has no row for its runes of {} cells (Rarity {}, "
+                                        "Tiles {})",
+                                        kFolder, size, rarity["ID"].Text(), size));
+            }
+        }
+    }
+    for (const Json& row : tables.Rows("RuneUpgradeData")) {
+        for (const std::string_view column : {"Upgrade", "Salvage"}) {
+            const std::vector<std::string> entries = Entries(row[column].Text());
+            if (static_cast<int>(entries.size()) < kRuneLevels ||
+                !std::ranges::all_of(entries, [](const auto& entry) { return ReadInt(entry).has_value(); })) {
+                tables.Break("RuneUpgradeData", row,
+                             fmt::format("{} needs {} whole numbers, one for each rune level", column, kRuneLevels));
+            }
+        }
+    }
+    for (const Json& legend : tables.Rows("LegendRuneData")) {
+        const std::vector<std::string> abilities = Entries(legend["SubAbilities"].Text());
+        const int length = ShapeLength(tables, legend["RuneShapeID"].Text());
+        for (int slot = length; slot < static_cast<int>(abilities.size()); ++slot) {
+            if (!abilities[static_cast<std::size_t>(slot)].empty()) {
+                tables.Break(
+                    "LegendRuneData", legend,
+                    fmt::format("SubAbilities names an ability for slot {}, but its shape has {} cells", slot, length));
+            }
+        }
+    }
+}
+
+/// Levels of one equipment rarity follow each other, each with a cost.
+void CheckEquipment(const Tables& tables)
+{
+    std::map<int, std::vector<const Json*>> byRarity;
+    for (const Json& row : tables.Rows("EquipmentLevelUpData")) {
+        byRarity[row["RarityID"].Or(0)].push_back(&row);
+        if (row["RequireCount"].Or(0) <= 0 || row["Price"].Or(0) < 0) {
+            tables.Break("EquipmentLevelUpData", row, "a level-up needs at least one copy and a price of 0 or more");
+        }
+    }
+    for (const auto& [rarity, rows] : byRarity) {
+        std::vector<int> levels;
+        for (const Json* row : rows) {
+            levels.push_back((*row)["Level"].Or(0));
+        }
+        std::ranges::sort(levels);
+        if (std::adjacent_find(levels.begin(), levels.end(), [](int a, int b) { return b != a + 1; }) != levels.end()) {
+            tables.Break("EquipmentLevelUpData", *rows.front(),
+                         fmt::format("the levels of rarity {} must follow each other without gaps or repeats", rarity));
+        }
+    }
+    if (!tables.Rows("EquipmentData").empty() && !tables.HasRow("EquipmentData", "ID", "0")) {
+        tables.Fail(FaultKind::MissingTableRow, fmt::format("{}/EquipmentData.json", kFolder),
+                    "there is no row 0, the item a hero holds with empty hands");
+    }
+    for (const Json& item : tables.Rows("EquipmentData")) {
+        if (!Holds(kEquipmentTypes, item["EquipmentType"].Text())) {
+            tables.Break("EquipmentData", item,
+                         fmt::format("EquipmentType must be one of {}", fmt::join(kEquipmentTypes, ", ")));
+        }
+        if (!Holds(kPositions, item["Position"].Text())) {
+            tables.Break("EquipmentData", item, fmt::format("Position must be one of {}", fmt::join(kPositions, ", ")));
+        }
+    }
+}
+
+void CheckChests(const Tables& tables)
+{
+    for (const std::string_view table : kChestTables) {
+        for (const Json& chest : tables.Rows(table)) {
+            std::vector<int> guaranteed;
+            for (const std::string& entry : Entries(chest["GuaranteedCards"].Text())) {
+                guaranteed.push_back(ReadInt(entry).value_or(-1));
+            }
+            const std::size_t extras = Entries(chest["ExtraCardRarity"].Text()).size();
+            if (extras != guaranteed.size() || std::ranges::find(guaranteed, -1) != guaranteed.end()) {
+                tables.Break(table, chest, "GuaranteedCards and ExtraCardRarity hold as many whole numbers");
+            }
+            if (std::accumulate(guaranteed.begin(), guaranteed.end(), 0) > chest["TotalCards"].Or(0)) {
+                tables.Break(table, chest, "it guarantees more cards than TotalCards");
+            }
+            if (chest["MinGold"].Or(0) > chest["MaxGold"].Or(0)) {
+                tables.Break(table, chest, "MinGold is above MaxGold");
+            }
+            if (!Holds(kChestTypes, chest["ChestType"].Text()) && !ReadInt(chest["ChestType"].Text())) {
+                tables.Break(table, chest, "ChestType must be Small, Medium, Large or Legendary");
+            }
+        }
+    }
+    CheckCounted(tables, "ChestCycleData");
+}
+
+void CheckDrops(const Tables& tables)
+{
+    for (const Json& row : tables.Rows("DropRateData")) {
+        if (!Holds(kDropSources, row["Name"].Text())) {
+            tables.Break("DropRateData", row,
+                         fmt::format("Name must be a drop source: {}", fmt::join(kDropSources, ", ")));
+        }
+        int total = 0;
+        for (const std::string_view weight : kDropWeights) {
+            const int value = row[weight].Or(0);
+            total += value;
+            if (value < 0) {
+                tables.Break("DropRateData", row, fmt::format("the weight {} is below 0", weight));
+            }
+        }
+        if (total <= 0) {
+            tables.Break("DropRateData", row, "its weights add up to nothing");
+        }
+    }
+}
+
+void CheckHeroes(const Tables& tables)
+{
+    for (const Json& row : tables.Rows("HeroAbilityData")) {
+        const std::vector<std::string> unlock = Entries(row["Unlock"].Text());
+        if (static_cast<int>(unlock.size()) != kHeroCards ||
+            !std::ranges::all_of(unlock, [](const auto& entry) { return ReadInt(entry).has_value(); })) {
+            tables.Break("HeroAbilityData", row, fmt::format("Unlock needs {} whole numbers, one a card", kHeroCards));
+        }
+        if (row["ID"].Or(0) != 0 && !tables.HasRow("CharacterData", "ID", row["ID"].Text())) {
+            tables.Fail(FaultKind::MissingTableRow, Tables::Where("HeroAbilityData", row),
+                        fmt::format("{}/CharacterData.json has no hero with this ID", kFolder));
+        }
+    }
+    if (!tables.Rows("HeroAbilityData").empty() && !tables.HasRow("HeroAbilityData", "ID", "0")) {
+        tables.Fail(FaultKind::MissingTableRow, fmt::format("{}/HeroAbilityData.json", kFolder),
+                    "there is no row 0, the cards of heroes without their own");
+    }
+    CheckCounted(tables, "ExpData");
+    for (const Json& level : tables.Rows("ExpData")) {
+        if (level["Require"].Or(0) <= 0) {
+            tables.Break("ExpData", level, "a level must need some experience");
+        }
+    }
+}
+
+} // namespace
+
+void CheckTables(Findings& findings, Uses& uses)
+{
+    try {
+        ProjectVQ::Data::LoadStaticTables();
+    } catch (const std::exception& error) {
+        findings.Add(FaultKind::BrokenFile, std::string(kFolder), error.what());
+    }
+    const Tables tables(findings);
+    FollowLinks(tables, uses);
+    CheckCharacters(tables, uses);
+    CheckRunes(tables);
+    CheckEquipment(tables);
+    CheckChests(tables);
+    CheckDrops(tables);
+    CheckHeroes(tables);
+    CheckRowUses(tables, uses.rows);
+}
+
+} // namespace tests::check

@@ -1,0 +1,120 @@
+#include "tests/game/content_check/content_check.h"
+#include "tests/support/world_test.h"
+
+#include <fstream>
+
+namespace tests {
+namespace {
+
+using engine::Content;
+namespace fs = std::filesystem;
+
+fs::path ProjectFolder()
+{
+    return Content::ShippedFolder().parent_path();
+}
+
+std::string Listing(const std::vector<Fault>& faults)
+{
+    std::string text;
+    for (const Fault& fault : faults) {
+        text += ToText(fault) + "\n";
+    }
+    return text;
+}
+
+class ContentCheck : public WorldTest {};
+
+TEST_F(ContentCheck, TheShippedContentAndTheCodeThatNamesItHaveNoFaults)
+{
+    MountShippedContent();
+    const std::vector<Fault> faults = CheckContent(ProjectFolder() / "src");
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults in the content:\n" << Listing(faults);
+}
+
+struct BrokenOnPurpose {
+    std::string fixture; ///< A folder of tests/content/faults, mounted over the shipped content.
+    FaultKind kind;
+    std::string where;
+    std::string what;
+};
+
+class ContentCheckFaults : public ContentCheck, public testing::WithParamInterface<BrokenOnPurpose> {};
+
+TEST_P(ContentCheckFaults, FindsTheFaultWhereItLies)
+{
+    const BrokenOnPurpose& broken = GetParam();
+    MountShippedContent();
+    Content::Mount(ProjectFolder() / "tests" / "content" / "faults" / broken.fixture);
+    const std::vector<Fault> faults = CheckContent({});
+    const bool found = std::ranges::any_of(faults, [&broken](const Fault& fault) {
+        return fault.kind == broken.kind && fault.where.find(broken.where) != std::string::npos &&
+               fault.what.find(broken.what) != std::string::npos;
+    });
+    EXPECT_TRUE(found) << "expected " << NameOf(broken.kind) << " at " << broken.where << ": " << broken.what
+                       << "\nfound:\n"
+                       << Listing(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneOfEachKind, ContentCheckFaults,
+    testing::Values(BrokenOnPurpose{"dangling", FaultKind::DanglingReference, "ui/broken_panel.yaml:3",
+                                    "there is no content file ui/kit/no_such_badge"},
+                    BrokenOnPurpose{"unbound", FaultKind::UnboundButton, "ui/dead_button.yaml, node dead_button/Ok",
+                                    "a click does nothing"},
+                    BrokenOnPurpose{"handler", FaultKind::UnboundButton, "ui/wrong_handler.yaml:2",
+                                    "unknown action \"OpenNoSuchView\""},
+                    BrokenOnPurpose{"english_only", FaultKind::MissingTerm, "text/en/faults.yaml:1",
+                                    "the term 'Fault_OnlyEnglish' has no Portuguese text"},
+                    BrokenOnPurpose{"unknown_term", FaultKind::MissingTerm, "ui/untranslated.yaml:2",
+                                    "the term 'Fault_NoSuchTerm' has no text in any language"},
+                    BrokenOnPurpose{"sprite", FaultKind::MissingSprite, "ui/no_icon.yaml:2",
+                                    "there is no sprites/icons/no_such_icon"},
+                    BrokenOnPurpose{"sound", FaultKind::MissingSound, "ui/silent_button.yaml:2",
+                                    "there is no sound 'event:/UI/NoSuchSound'"},
+                    BrokenOnPurpose{"rows", FaultKind::MissingTableRow,
+                                    "LegendRuneData.json, the row with ID 1, column SubAbilities",
+                                    "StaticData/AbilityData.json has no row whose ID is 999"},
+                    BrokenOnPurpose{"character", FaultKind::MissingTableRow, "ui/stranger.yaml:1",
+                                    "StaticData/CharacterData.json has no row whose ID is 9999"},
+                    BrokenOnPurpose{"shapes", FaultKind::BrokenRule, "LegendRuneData.json, the row with ID 1",
+                                    "names an ability for slot 2, but its shape has 2 cells"},
+                    BrokenOnPurpose{"cycle", FaultKind::BrokenRule, "ChestCycleData.json, the row with ID 3",
+                                    "ids count from 1 without gaps; this one should be 2"}),
+    [](const testing::TestParamInfo<BrokenOnPurpose>& info) { return info.param.fixture; });
+
+TEST_F(ContentCheck, FollowsTheTermsSoundsAndSpritesThatCodeNames)
+{
+    MountShippedContent();
+    const TempFolder sources;
+    fs::create_directories(sources.Path() / "game");
+    std::ofstream(sources.Path() / "game" / "panel.cpp")
+        << "constexpr std::array kTitles{\"Common_Level\",\n"
+           "                             \"Fault_ListedTerm\"};\n"
+           "void Show(int index)\n{\n"
+           "    title->SetText(Locale::Translate(\"Fault_CodeTerm\"));\n"
+           "    Audio::PlayOneShot(\"event:/UI/NoSuchChime\");\n"
+           "    icon->SetSprite(Sprite::Find(\"icons/no_such_badge\"));\n"
+           "    caption->SetText(Locale::Translate(At(kTitles, index)));\n"
+           "}\n";
+    const std::vector<Fault> faults = CheckContent(sources.Path() / "game");
+    const std::vector<Fault> expected{
+        {FaultKind::MissingTerm, "game/panel.cpp:2", "the term 'Fault_ListedTerm' has no text in any language"},
+        {FaultKind::MissingTerm, "game/panel.cpp:5", "the term 'Fault_CodeTerm' has no text in any language"},
+        {FaultKind::MissingSound, "game/panel.cpp:6", "there is no sound 'event:/UI/NoSuchChime'"},
+        {FaultKind::MissingSprite, "game/panel.cpp:7", "there is no sprites/icons/no_such_badge.svg"},
+    };
+    for (const Fault& fault : expected) {
+        EXPECT_TRUE(std::ranges::any_of(faults,
+                                        [&fault](const Fault& found) {
+                                            return found.kind == fault.kind && found.where == fault.where &&
+                                                   found.what.starts_with(fault.what);
+                                        }))
+            << "expected " << ToText(fault) << "\nfound:\n"
+            << Listing(faults);
+    }
+    EXPECT_EQ(faults.size(), expected.size()) << Listing(faults);
+}
+
+} // namespace
+} // namespace tests

@@ -42,8 +42,12 @@ void SoundCue::PlaySound() const
 void SoundCue::OnEnable()
 {
     if (m_onEnable) {
-        // Whoever takes an object from a pool moves it after showing it.
-        CallAfter(0, [this] { PlaySound(); });
+        // Whoever takes an object from a pool moves it after showing it. One hidden again meanwhile was never seen.
+        CallAfter(0, [this] {
+            if (IsActiveAndEnabled()) {
+                PlaySound();
+            }
+        });
     }
 }
 

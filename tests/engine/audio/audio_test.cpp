@@ -111,6 +111,11 @@ TEST_F(AudioTest, ComponentsPlayWhenShown)
     EXPECT_THAT(m_played, ElementsAre("event:/Tune", "event:/Beep"));
     node.SetActive(false);
     EXPECT_EQ(Audio::PlayingCount("event:/Tune"), 0);
+
+    node.SetActive(true);
+    node.SetActive(false);
+    RunFrames(2);
+    EXPECT_EQ(std::ranges::count(m_played, "event:/Beep"), 1) << "shown and hidden within a frame, it was never seen";
 }
 
 TEST_F(AudioTest, MistakesAreReported)

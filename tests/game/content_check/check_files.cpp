@@ -132,15 +132,22 @@ void NoteUses(const Value& composed, Uses& uses)
 }
 
 /// A button does something when content binds its click or when a field refers to its node, so that code can. One
-/// that is switched off, or hidden itself, with nothing referring to it, is never offered to the player.
+/// that is switched off, or hidden itself, with nothing referring to it, is never offered to the player. Each click
+/// that the player makes is heard.
 void CheckButtons(Findings& findings, std::string_view path, const engine::Node& node, const std::set<int>& referred)
 {
     for (const auto& component : node.ComponentList()) {
         const auto* button = dynamic_cast<const engine::Button*>(component.get());
-        const bool offered = button && button->IsInteractable() && node.IsActiveSelf();
-        if (offered && !button->HasBoundActions() && !referred.contains(node.InstanceId())) {
-            findings.Add(FaultKind::UnboundButton, fmt::format("{}.yaml, node {}", path, node.Path()),
+        const bool isReferred = referred.contains(node.InstanceId());
+        const bool offered = button && ((button->IsInteractable() && node.IsActiveSelf()) || isReferred);
+        const std::string where = fmt::format("{}.yaml, node {}", path, node.Path());
+        if (offered && !button->HasBoundActions() && !isReferred) {
+            findings.Add(FaultKind::UnboundButton, where,
                          "a click does nothing: give it an onClick, or a field of a component that binds it");
+        }
+        if (offered && button->IsSilent()) {
+            findings.Add(FaultKind::MissingSound, where,
+                         "a click makes no sound: give the Button a sound, such as \"event:/UI/Click\"");
         }
     }
     for (const auto& child : node.ChildList()) {

@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "there is no sprites/icons/no_such_icon"},
                     BrokenOnPurpose{"sound", FaultKind::MissingSound, "ui/silent_button.yaml:2",
                                     "there is no sound 'event:/UI/NoSuchSound'"},
+                    BrokenOnPurpose{"silent", FaultKind::MissingSound, "ui/mute_button.yaml, node mute_button",
+                                    "a click makes no sound"},
                     BrokenOnPurpose{"rows", FaultKind::MissingTableRow,
                                     "LegendRuneData.json, the row with ID 1, column SubAbilities",
                                     "StaticData/AbilityData.json has no row whose ID is 999"},

@@ -18,6 +18,8 @@ public:
 
     /// Whether content bound actions to its click.
     bool HasBoundActions() const { return !m_onClick.IsEmpty(); }
+    /// Whether the player's clicks make no sound.
+    bool IsSilent() const { return m_sound.path.empty(); }
 
     /// Does what a click does, even when the button is hidden or not interactable.
     void Click();

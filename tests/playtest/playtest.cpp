@@ -1,6 +1,7 @@
 #include "tests/playtest/playtest.h"
 
 #include "engine/assets/content.h"
+#include "engine/audio/audio.h"
 #include "engine/base/date.h"
 #include "engine/base/text.h"
 #include "engine/device/screen.h"
@@ -53,6 +54,8 @@ void Playtest::Prepare()
     m_game.emplace(m_options.game);
     std::ranges::for_each(m_options.extraContent, engine::Content::Mount);
     engine::UrlOpened().Add([this](const std::string& url) { m_openedUrls.push_back(url); });
+    engine::Audio::Started().Add(
+        [this](const std::string& path, engine::Vec2 /*gain*/) { m_heardSounds.push_back(path); });
     for (const auto& change : m_configuration) {
         change();
     }

@@ -62,6 +62,8 @@ public:
     /// The lines of every level since the last restart.
     const std::vector<std::string>& LogLines() const { return m_logLines; }
     const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
+    /// The path of each sound that started, muted or not, in order.
+    const std::vector<std::string>& HeardSounds() const { return m_heardSounds; }
     const std::filesystem::path& DataFolder() const { return m_options.game.dataFolder; }
 
     /// The first one starts GL.
@@ -90,6 +92,7 @@ private:
     std::vector<std::string> m_unexpectedErrors;
     std::vector<std::string> m_logLines;
     std::vector<std::string> m_openedUrls;
+    std::vector<std::string> m_heardSounds;
     engine::Log::Sink m_previousSink;
     std::optional<engine::Window> m_surface;
     std::optional<app::Application> m_game;

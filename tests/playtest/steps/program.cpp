@@ -139,6 +139,12 @@ Verdict UrlWasOpened(Playtest& test, const std::string& text)
     return {AnyContains(test.OpenedUrls(), text), fmt::format("opened so far: [{}]", Join(test.OpenedUrls(), ", "))};
 }
 
+Verdict WasHeardTimes(Playtest& test, const std::string& sound, int times)
+{
+    const auto count = std::ranges::count(test.HeardSounds(), sound);
+    return {count == times, fmt::format("it was heard {} times", count)};
+}
+
 } // namespace
 
 Vocabulary ProgramVocabulary()
@@ -172,6 +178,7 @@ Vocabulary ProgramVocabulary()
                 {"the game has quit", HasQuit},
                 {"log has TEXT", LogHas},
                 {"url TEXT was opened", UrlWasOpened},
+                {"sound TEXT was heard N times", WasHeardTimes},
             },
     };
 }

@@ -198,7 +198,8 @@ void CheckRowUses(const Tables& tables, const std::vector<RowUse>& rows)
     }
 }
 
-/// Heroes are templates; an enemy is found in its sets by the name of its file, in any letter case.
+/// Heroes are templates; an enemy is found in its sets by the name of its file, in any letter case. Those that stand
+/// on a floor or in a chest show their names.
 void CheckCharacters(const Tables& tables, Uses& uses)
 {
     std::set<std::string> fileNames;
@@ -207,15 +208,16 @@ void CheckCharacters(const Tables& tables, Uses& uses)
     }
     for (const Json& row : tables.Rows("CharacterData")) {
         const std::string prefab = row["PrefabPath"].Text();
-        const bool isHero = row["Camp"].Or(0) == 0;
-        if (isHero && !prefab.empty()) {
-            uses.terms.push_back({row["Name"].Text(), Tables::Where("CharacterData", row) + ", column Name"});
-            if (!Content::Has(prefab)) {
-                tables.Fail(FaultKind::DanglingReference, Tables::Where("CharacterData", row) + ", column PrefabPath",
-                            fmt::format("there is no hero template {}.yaml", prefab));
-            }
-        } else if (!prefab.empty() && prefab != "Default" && !fileNames.contains(engine::ToLowerAscii(prefab))) {
-            tables.Fail(FaultKind::DanglingReference, Tables::Where("CharacterData", row) + ", column PrefabPath",
+        if (prefab.empty() || prefab == "Default") {
+            continue;
+        }
+        const std::string where = Tables::Where("CharacterData", row);
+        uses.terms.push_back({row["Name"].Text(), where + ", column Name"});
+        if (row["Camp"].Or(0) == 0 && !Content::Has(prefab)) {
+            tables.Fail(FaultKind::DanglingReference, where + ", column PrefabPath",
+                        fmt::format("there is no hero template {}.yaml", prefab));
+        } else if (row["Camp"].Or(0) != 0 && !fileNames.contains(engine::ToLowerAscii(prefab))) {
+            tables.Fail(FaultKind::DanglingReference, where + ", column PrefabPath",
                         fmt::format("no content file is named {}", prefab));
         }
     }

@@ -81,6 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     "StaticData/CharacterData.json has no row whose ID is 9999"},
                     BrokenOnPurpose{"shapes", FaultKind::BrokenRule, "LegendRuneData.json, the row with ID 1",
                                     "names an ability for slot 2, but its shape has 2 cells"},
+                    BrokenOnPurpose{"upgrades", FaultKind::MissingTableRow, "RaritySetting.json, the row with ID 1",
+                                    "RuneUpgradeData.json has no row for its runes of 2 cells (Rarity 1, Tiles 2)"},
+                    BrokenOnPurpose{"chest_name", FaultKind::MissingTerm,
+                                    "ShopChestData.json, the row with ID 0, column Name",
+                                    "the term 'Chest_Nameless' has no text in any language"},
                     BrokenOnPurpose{"cycle", FaultKind::BrokenRule, "ChestCycleData.json, the row with ID 3",
                                     "ids count from 1 without gaps; this one should be 2"}),
     [](const testing::TestParamInfo<BrokenOnPurpose>& info) { return info.param.fixture; });

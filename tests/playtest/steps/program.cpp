@@ -145,6 +145,12 @@ Verdict WasHeardTimes(Playtest& test, const std::string& sound, int times)
     return {count == times, fmt::format("it was heard {} times", count)};
 }
 
+Verdict WasHeardAtLeast(Playtest& test, const std::string& sound, int times)
+{
+    const auto count = std::ranges::count(test.HeardSounds(), sound);
+    return {count >= times, fmt::format("it was heard {} times", count)};
+}
+
 } // namespace
 
 Vocabulary ProgramVocabulary()
@@ -179,6 +185,7 @@ Vocabulary ProgramVocabulary()
                 {"log has TEXT", LogHas},
                 {"url TEXT was opened", UrlWasOpened},
                 {"sound TEXT was heard N times", WasHeardTimes},
+                {"sound TEXT was heard at least N times", WasHeardAtLeast},
             },
     };
 }

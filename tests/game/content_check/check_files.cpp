@@ -164,12 +164,17 @@ bool IsDocument(std::string_view path)
 void CheckSets(Findings& findings)
 {
     for (const std::string& path : Content::List("sets")) {
-        for (const Value& entry : Content::Document(path)->AsList()) {
-            const std::string& named = entry.AsText();
-            const std::vector<std::string> members = Members(named);
-            if (members.empty() || !Content::Has(members.front())) {
-                findings.Add(FaultKind::DanglingReference, Place(entry), fmt::format("there is no template {}", named));
+        try {
+            for (const Value& entry : Content::Document(path)->AsList()) {
+                const std::string& named = entry.AsText();
+                const std::vector<std::string> members = Members(named);
+                if (members.empty() || !Content::Has(members.front())) {
+                    findings.Add(FaultKind::DanglingReference, Place(entry),
+                                 fmt::format("there is no template {}", named));
+                }
             }
+        } catch (const std::exception& error) {
+            AddLoadError(findings, path, error.what());
         }
     }
 }
@@ -210,6 +215,10 @@ void CheckFiles(Findings& findings, Uses& uses)
             if (Content::IsAsset(path)) {
                 Content::Load<engine::Asset>(path);
             } else if (const engine::Ref<engine::Node> tree = Content::Template(path)) {
+                if (path.starts_with("scenes/") && !tree->ComponentList().empty()) {
+                    findings.Add(FaultKind::BrokenFile, path + ".yaml",
+                                 "a scene has only children; put its components on one of them");
+                }
                 wholes.emplace_back(path, tree);
             }
         } catch (const std::exception& error) {

@@ -20,12 +20,23 @@ constexpr std::string_view kEventPrefix = "event:/";
 /// Each language's terms, with the file and line of each.
 using Texts = std::map<std::string, std::string, std::less<>>;
 
-Texts TextsOf(const engine::Locale::Language& language)
+/// A term may have one text in each language, which the game fails to start without.
+Texts TextsOf(Findings& findings, const engine::Locale::Language& language)
 {
     Texts texts;
     for (const std::string& path : Content::List("text/" + language.code)) {
-        for (const Value::Entry& entry : Content::Document(path)->AsMap()) {
-            texts.emplace(entry.key, fmt::format("{}.yaml:{}", path, entry.line));
+        try {
+            for (const Value::Entry& entry : Content::Document(path)->AsMap()) {
+                const std::string where = fmt::format("{}.yaml:{}", path, entry.line);
+                entry.value.AsText();
+                if (const auto [first, isNew] = texts.emplace(entry.key, where); !isNew) {
+                    findings.Add(FaultKind::BrokenFile, where,
+                                 fmt::format("the term '{}' already has a text in {}, at {}", entry.key, language.name,
+                                             first->second));
+                }
+            }
+        } catch (const std::exception& error) {
+            findings.Add(FaultKind::BrokenFile, path + ".yaml", error.what());
         }
     }
     return texts;
@@ -51,7 +62,7 @@ void CheckTerms(Findings& findings, const std::vector<Use>& used)
     const auto& languages = engine::Locale::Languages();
     std::vector<Texts> texts;
     for (const engine::Locale::Language& language : languages) {
-        texts.push_back(TextsOf(language));
+        texts.push_back(TextsOf(findings, language));
     }
     for (std::size_t owner = 0; owner < texts.size(); ++owner) {
         for (const auto& [term, where] : texts[owner]) {

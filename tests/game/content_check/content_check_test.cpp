@@ -39,6 +39,11 @@ struct BrokenOnPurpose {
     std::string what;
 };
 
+void PrintTo(const BrokenOnPurpose& broken, std::ostream* out)
+{
+    *out << broken.fixture;
+}
+
 class ContentCheckFaults : public ContentCheck, public testing::WithParamInterface<BrokenOnPurpose> {};
 
 TEST_P(ContentCheckFaults, FindsTheFaultWhereItLies)

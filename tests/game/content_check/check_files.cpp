@@ -155,6 +155,21 @@ void CheckButtons(Findings& findings, std::string_view path, const engine::Node&
     }
 }
 
+/// Notes the node of everything that a field of a loading file refers to, for as long as it lives.
+class ReferenceHearing {
+public:
+    explicit ReferenceHearing(std::set<int>& referred)
+    {
+        engine::SetReferenceHook([&referred](const engine::Object& object) {
+            const auto* component = dynamic_cast<const engine::Component*>(&object);
+            referred.insert(component ? component->GetNode().InstanceId() : object.InstanceId());
+        });
+    }
+    ReferenceHearing(const ReferenceHearing&) = delete;
+    ReferenceHearing& operator=(const ReferenceHearing&) = delete;
+    ~ReferenceHearing() { engine::SetReferenceHook({}); }
+};
+
 bool IsDocument(std::string_view path)
 {
     return std::ranges::any_of(kDocumentFolders, [path](std::string_view folder) { return path.starts_with(folder); });
@@ -201,10 +216,7 @@ void CheckFiles(Findings& findings, Uses& uses)
         parts.insert(inside.begin(), inside.end());
     }
     std::set<int> referred;
-    engine::SetReferenceHook([&referred](const engine::Object& object) {
-        const auto* component = dynamic_cast<const engine::Component*>(&object);
-        referred.insert(component ? component->GetNode().InstanceId() : object.InstanceId());
-    });
+    const ReferenceHearing hearing(referred);
     std::vector<std::pair<std::string, engine::Ref<engine::Node>>> wholes;
     for (const auto& [path, document] : composed) {
         if (parts.contains(path) && !loadedByPath.contains(path)) {
@@ -225,7 +237,6 @@ void CheckFiles(Findings& findings, Uses& uses)
             AddLoadError(findings, path, error.what());
         }
     }
-    engine::SetReferenceHook({});
     for (const auto& [path, tree] : wholes) {
         CheckButtons(findings, path, *tree, referred);
     }

@@ -33,6 +33,13 @@ constexpr std::array kRowKeys{
     RowKey{"sourceName", "BulletData", "Name"},
 };
 
+/// Fields that name a content file by its path below a folder, or by its name alone ("" for a name in any folder).
+struct FileKey {
+    std::string_view key;
+    std::string_view folder;
+};
+constexpr std::array kFileKeys{FileKey{"sceneName", "scenes/"}, FileKey{"enemiesName", ""}};
+
 std::string Place(const Value& value)
 {
     return fmt::format("{}:{}", value.file ? *value.file : "?", value.line);
@@ -102,16 +109,20 @@ void AddLoadError(Findings& findings, std::string_view path, std::string_view me
         cause = match[2].str();
     }
     const auto says = [&cause](std::string_view text) { return cause.find(text) != std::string::npos; };
+    if (says("Node has no field")) {
+        cause += "; a file of fields that no one includes is read as a template";
+    }
     const FaultKind kind = says("there is no sprites/")             ? FaultKind::MissingSprite
                            : says("there is no sound")              ? FaultKind::MissingSound
                            : says("unknown action")                 ? FaultKind::UnboundButton
+                           : says("Node has no field")              ? FaultKind::BrokenFile
                            : says("there is no") || says("has no ") ? FaultKind::DanglingReference
                                                                     : FaultKind::BrokenFile;
     findings.Add(kind, std::move(where), std::move(cause));
 }
 
-/// What a composed file names: terms, sounds, and rows of the tables.
-void NoteUses(const Value& composed, Uses& uses)
+/// What a composed file names: terms, sounds, rows of the tables and other files.
+void NoteUses(const Value& composed, Uses& uses, std::vector<Use>& files)
 {
     Walk(composed, "", [&](const Value& value, std::string_view key) {
         if (value.kind != Value::Kind::Scalar || value.text.empty() || IsParameter(value)) {
@@ -128,7 +139,28 @@ void NoteUses(const Value& composed, Uses& uses)
                 uses.rows.push_back({std::string(row.table), std::string(row.column), {value.text, Place(value)}});
             }
         }
+        for (const FileKey& file : kFileKeys) {
+            if (file.key == key) {
+                files.push_back({std::string(file.folder) + value.text, Place(value)});
+            }
+        }
     });
+}
+
+/// A path with a folder names that file; a bare name, any file of that name.
+void CheckFileUses(Findings& findings, const std::vector<Use>& files, const std::vector<std::string>& paths)
+{
+    std::set<std::string, std::less<>> names;
+    for (const std::string& path : paths) {
+        names.insert(path.substr(path.rfind('/') + 1));
+    }
+    for (const Use& file : files) {
+        const bool isBare = file.name.find('/') == std::string::npos;
+        if (isBare ? !names.contains(file.name) : !Content::Has(file.name)) {
+            findings.Add(FaultKind::DanglingReference, file.where,
+                         fmt::format("there is no content file {}{}.yaml", isBare ? "named " : "", file.name));
+        }
+    }
 }
 
 /// A button does something when content binds its click or when a field refers to its node, so that code can. One
@@ -218,12 +250,13 @@ void CheckFiles(Findings& findings, Uses& uses)
     std::set<int> referred;
     const ReferenceHearing hearing(referred);
     std::vector<std::pair<std::string, engine::Ref<engine::Node>>> wholes;
+    std::vector<Use> files;
     for (const auto& [path, document] : composed) {
         if (parts.contains(path) && !loadedByPath.contains(path)) {
             continue;
         }
         try {
-            NoteUses(document ? *document : engine::Compose(path), uses);
+            NoteUses(document ? *document : engine::Compose(path), uses, files);
             if (Content::IsAsset(path)) {
                 Content::Load<engine::Asset>(path);
             } else if (const engine::Ref<engine::Node> tree = Content::Template(path)) {
@@ -241,6 +274,7 @@ void CheckFiles(Findings& findings, Uses& uses)
         CheckButtons(findings, path, *tree, referred);
     }
     CheckSets(findings);
+    CheckFileUses(findings, files, paths);
 }
 
 } // namespace tests::check

@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenOnPurpose{"dangling", FaultKind::DanglingReference, "ui/broken_panel.yaml:3",
                         "there is no content file ui/kit/no_such_badge"},
+        BrokenOnPurpose{"scene", FaultKind::DanglingReference, "levels/nowhere.yaml:2",
+                        "there is no content file scenes/Nowhere.yaml"},
         BrokenOnPurpose{"unbound", FaultKind::UnboundButton, "ui/dead_button.yaml, node dead_button/Ok",
                         "a click does nothing"},
         BrokenOnPurpose{"handler", FaultKind::UnboundButton, "ui/wrong_handler.yaml:2",

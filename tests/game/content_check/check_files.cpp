@@ -1,6 +1,7 @@
 #include "engine/assets/compose.h"
 #include "engine/assets/content.h"
 #include "engine/assets/tree_builder.h"
+#include "engine/base/text.h"
 #include "engine/scene/component.h"
 #include "engine/ui/controls/button.h"
 #include "tests/game/content_check/check_parts.h"
@@ -39,6 +40,20 @@ struct FileKey {
     std::string_view folder;
 };
 constexpr std::array kFileKeys{FileKey{"sceneName", "scenes/"}, FileKey{"enemiesName", ""}};
+
+/// Fields that pick an entry, counted from 0, of a list that another file gives.
+struct IndexKey {
+    std::string_view key;
+    std::string_view list;
+};
+constexpr std::array kIndexKeys{IndexKey{"audioID", "musics"}};
+
+/// What files name in other files.
+struct FileUses {
+    std::vector<Use> files;
+    std::map<std::string, std::vector<Use>, std::less<>> indices; ///< By the list they index.
+    std::map<std::string, std::size_t, std::less<>> lists;        ///< The longest list of each name.
+};
 
 std::string Place(const Value& value)
 {
@@ -122,9 +137,13 @@ void AddLoadError(Findings& findings, std::string_view path, std::string_view me
 }
 
 /// What a composed file names: terms, sounds, rows of the tables and other files.
-void NoteUses(const Value& composed, Uses& uses, std::vector<Use>& files)
+void NoteUses(const Value& composed, Uses& uses, FileUses& named)
 {
     Walk(composed, "", [&](const Value& value, std::string_view key) {
+        if (value.kind == Value::Kind::List) {
+            std::size_t& longest = named.lists[std::string(key)];
+            longest = std::max(longest, value.items.size());
+        }
         if (value.kind != Value::Kind::Scalar || value.text.empty() || IsParameter(value)) {
             return;
         }
@@ -141,15 +160,32 @@ void NoteUses(const Value& composed, Uses& uses, std::vector<Use>& files)
         }
         for (const FileKey& file : kFileKeys) {
             if (file.key == key) {
-                files.push_back({std::string(file.folder) + value.text, Place(value)});
+                named.files.push_back({std::string(file.folder) + value.text, Place(value)});
+            }
+        }
+        for (const IndexKey& index : kIndexKeys) {
+            if (index.key == key) {
+                named.indices[std::string(index.list)].push_back({value.text, Place(value)});
             }
         }
     });
 }
 
-/// A path with a folder names that file; a bare name, any file of that name.
-void CheckFileUses(Findings& findings, const std::vector<Use>& files, const std::vector<std::string>& paths)
+/// A path with a folder names that file; a bare name, any file of that name. An index lies within its list.
+void CheckFileUses(Findings& findings, const FileUses& named, const std::vector<std::string>& paths)
 {
+    for (const auto& [list, indices] : named.indices) {
+        const auto length = named.lists.find(list);
+        const std::size_t count = length == named.lists.end() ? 0 : length->second;
+        for (const Use& index : indices) {
+            const std::optional<int> entry = engine::ParseInt(index.name);
+            if (!entry || *entry < 0 || static_cast<std::size_t>(*entry) >= count) {
+                findings.Add(FaultKind::DanglingReference, index.where,
+                             fmt::format("{} has no entry {}: it has {}, counted from 0", list, index.name, count));
+            }
+        }
+    }
+    const std::vector<Use>& files = named.files;
     std::set<std::string, std::less<>> names;
     for (const std::string& path : paths) {
         names.insert(path.substr(path.rfind('/') + 1));
@@ -250,13 +286,13 @@ void CheckFiles(Findings& findings, Uses& uses)
     std::set<int> referred;
     const ReferenceHearing hearing(referred);
     std::vector<std::pair<std::string, engine::Ref<engine::Node>>> wholes;
-    std::vector<Use> files;
+    FileUses named;
     for (const auto& [path, document] : composed) {
         if (parts.contains(path) && !loadedByPath.contains(path)) {
             continue;
         }
         try {
-            NoteUses(document ? *document : engine::Compose(path), uses, files);
+            NoteUses(document ? *document : engine::Compose(path), uses, named);
             if (Content::IsAsset(path)) {
                 Content::Load<engine::Asset>(path);
             } else if (const engine::Ref<engine::Node> tree = Content::Template(path)) {
@@ -274,7 +310,7 @@ void CheckFiles(Findings& findings, Uses& uses)
         CheckButtons(findings, path, *tree, referred);
     }
     CheckSets(findings);
-    CheckFileUses(findings, files, paths);
+    CheckFileUses(findings, named, paths);
 }
 
 } // namespace tests::check

@@ -27,6 +27,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type)
 {
     type.Extends<Effect>();
     type.Field("playOnEnable", &ParticleSystem::m_playOnEnable);
+    type.Field("sound", &ParticleSystem::m_sound);
     type.Field("loop", &ParticleSystem::m_loop);
     type.Field("duration", &ParticleSystem::m_duration);
     type.Field("delay", &ParticleSystem::m_delay);
@@ -112,6 +113,9 @@ void ParticleSystem::Begin()
     m_owed = 0;
     m_lastPosition.reset();
     KeepAdvancing();
+    if (!m_sound.path.empty()) {
+        Audio::PlayOneShot(m_sound, GetNode().Position());
+    }
 }
 
 bool ParticleSystem::Advance(float seconds)

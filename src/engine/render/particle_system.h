@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/render/color_ramp.h"
 #include "engine/render/effect.h"
@@ -70,6 +71,7 @@ private:
 
     // The pairs are the least and the most, drawn for each particle.
     bool m_playOnEnable = true;
+    SoundEvent m_sound; ///< Heard from where it starts, each time it starts.
     bool m_loop = true;
     float m_duration = 1;
     float m_delay = 0;

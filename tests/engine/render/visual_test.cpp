@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/texture.h"
@@ -35,13 +36,17 @@ TEST_F(VisualTest, PartsShareTheirModelsMaterialUnlessTheyHaveOne)
 
 TEST_F(VisualTest, ABurstPlaysOnceWithTheSystemsBelowItAndCanBeReplayed)
 {
+    Content::AddFile("sounds/Pop.yaml", "Sound: {layers: {a: {step: 0.1, notes: A4}}}");
+    int pops = 0;
+    Audio::Started().Add([&pops](const std::string& path, Vec2 /*gain*/) { pops += path == "event:/Pop" ? 1 : 0; });
     Node& node = Build(R"(
-ParticleSystem: {playOnEnable: false, loop: false, duration: 0.1, burst: 5, life: 0.5}
+ParticleSystem: {playOnEnable: false, loop: false, duration: 0.1, burst: 5, life: 0.5, sound: "event:/Pop"}
 children:
   Late: {ParticleSystem: {playOnEnable: false, loop: false, delay: 0.3, burst: 2}})");
     auto& burst = node.Get<ParticleSystem>();
     const auto& late = node.Child(0).Get<ParticleSystem>();
     for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(pops, round) << "it is heard each time it starts";
         RunSeconds(2);
         EXPECT_FALSE(burst.IsPlaying());
         burst.Play();
@@ -54,6 +59,7 @@ children:
     node.SetActive(false);
     burst.Play();
     EXPECT_FALSE(burst.IsPlaying());
+    EXPECT_EQ(pops, 2);
 }
 
 TEST_F(VisualTest, EmissionFollowsItsRateAndItsClockAndLeavesTheRulesRandomnessAlone)

@@ -97,7 +97,7 @@ void RejectLeftoverRemovals(const Value& value)
 
 class Composer {
 public:
-    explicit Composer(std::vector<std::string>* parts) : m_parts(parts) {}
+    explicit Composer(std::vector<std::string>* pieces) : m_pieces(pieces) {}
 
     /// Uses up the `arguments` that the file, or else a file that it extends, declares as parameters.
     Value ComposeFile(const Value& path, Value& arguments)
@@ -109,8 +109,8 @@ public:
         if (std::ranges::find(m_chain, path.text) != m_chain.end()) {
             path.Fail(fmt::format("these files contain each other: {} -> {}", Join(m_chain, " -> "), path.text));
         }
-        if (m_parts && !m_chain.empty()) {
-            m_parts->push_back(path.text);
+        if (m_pieces && !m_chain.empty()) {
+            m_pieces->push_back(path.text);
         }
         Value document = *written;
         Value parameters = document.Take("params").value_or(Value());
@@ -176,21 +176,21 @@ private:
     }
 
     std::vector<std::string> m_chain;
-    std::vector<std::string>* m_parts;
+    std::vector<std::string>* m_pieces;
 };
 
 } // namespace
 
 Value Compose(std::string_view path)
 {
-    std::vector<std::string> parts;
-    return Compose(path, parts);
+    std::vector<std::string> pieces;
+    return Compose(path, pieces);
 }
 
-Value Compose(std::string_view path, std::vector<std::string>& parts)
+Value Compose(std::string_view path, std::vector<std::string>& pieces)
 {
     Value noArguments;
-    Value document = Composer(&parts).ComposeFile({.kind = Kind::Scalar, .text = std::string(path)}, noArguments);
+    Value document = Composer(&pieces).ComposeFile({.kind = Kind::Scalar, .text = std::string(path)}, noArguments);
     RejectLeftoverRemovals(document);
     return document;
 }

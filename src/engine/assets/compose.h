@@ -9,7 +9,7 @@ namespace engine {
 
 /// A content file with its `extends`, `params` and `!include` worked out. A missing file is an error.
 Value Compose(std::string_view path);
-/// The same, adding to `parts` each other file that it extends or includes, at any depth.
-Value Compose(std::string_view path, std::vector<std::string>& parts);
+/// The same, adding to `pieces` each other file that it extends or includes, at any depth.
+Value Compose(std::string_view path, std::vector<std::string>& pieces);
 
 } // namespace engine

@@ -181,9 +181,9 @@ TEST_F(ContentFiles, ATreeTellsWhichFilesWentIntoItAndWhatItsFieldsReferTo)
     Content::AddFile("wick.yaml", "Lamp: {level: 2}");
     Content::AddFile("post.yaml", "{Lamp: {next: Wick}, children: {Wick: {extends: wick}}}");
     Content::AddFile("street.yaml", "{extends: post, children: {Sign: {Lamp: {next: !template wick}}}}");
-    std::vector<std::string> parts;
-    Compose("street", parts);
-    EXPECT_THAT(parts, ElementsAre("post", "wick")) << "a !template is a reference, not a part";
+    std::vector<std::string> pieces;
+    Compose("street", pieces);
+    EXPECT_THAT(pieces, ElementsAre("post", "wick")) << "a !template is a reference, not a piece";
 
     std::vector<std::string> referred;
     SetReferenceHook([&referred](const Object& object) {

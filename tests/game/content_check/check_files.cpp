@@ -4,7 +4,7 @@
 #include "engine/base/text.h"
 #include "engine/scene/component.h"
 #include "engine/ui/controls/button.h"
-#include "tests/game/content_check/check_parts.h"
+#include "tests/game/content_check/checks.h"
 
 #include <functional>
 #include <optional>
@@ -270,7 +270,7 @@ void CheckFiles(Findings& findings, Uses& uses)
     const auto loadedByPath = LoadedByPath(findings, paths);
     // A file that another extends or includes is a piece: it is looked at in each whole that it goes into.
     std::map<std::string, std::optional<Value>, std::less<>> composed;
-    std::set<std::string, std::less<>> parts;
+    std::set<std::string, std::less<>> pieces;
     for (const std::string& path : paths) {
         if (IsDocument(path)) {
             continue;
@@ -281,14 +281,14 @@ void CheckFiles(Findings& findings, Uses& uses)
         } catch (const std::exception&) {
             composed[path] = std::nullopt;
         }
-        parts.insert(inside.begin(), inside.end());
+        pieces.insert(inside.begin(), inside.end());
     }
     std::set<int> referred;
     const ReferenceHearing hearing(referred);
     std::vector<std::pair<std::string, engine::Ref<engine::Node>>> wholes;
     FileUses named;
     for (const auto& [path, document] : composed) {
-        if (parts.contains(path) && !loadedByPath.contains(path)) {
+        if (pieces.contains(path) && !loadedByPath.contains(path)) {
             continue;
         }
         try {

@@ -2,7 +2,7 @@
 #include "engine/base/json.h"
 #include "engine/base/text.h"
 #include "game/core/data/static_tables.h"
-#include "tests/game/content_check/check_parts.h"
+#include "tests/game/content_check/checks.h"
 
 #include <fmt/ranges.h>
 
@@ -246,9 +246,9 @@ std::optional<std::vector<std::pair<int, int>>> CellsOf(const Tables& tables, co
             ended = true;
             continue;
         }
-        const std::vector<std::string> parts = engine::Split(cell, ';');
-        const auto x = parts.size() == 2 ? ReadInt(parts[0]) : std::nullopt;
-        const auto y = parts.size() == 2 ? ReadInt(parts[1]) : std::nullopt;
+        const std::vector<std::string> halves = engine::Split(cell, ';');
+        const auto x = halves.size() == 2 ? ReadInt(halves[0]) : std::nullopt;
+        const auto y = halves.size() == 2 ? ReadInt(halves[1]) : std::nullopt;
         if (ended || !x || !y || std::ranges::find(cells, std::pair(*x, *y)) != cells.end()) {
             tables.Break("RuneShapeData", shape,
                          fmt::format("Slot{} must be a new cell \"x;y\" right after the filled slots", slot));

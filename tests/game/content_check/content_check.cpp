@@ -3,7 +3,7 @@
 #include "engine/assets/content.h"
 #include "engine/locale/locale.h"
 #include "engine/reflect/value.h"
-#include "tests/game/content_check/check_parts.h"
+#include "tests/game/content_check/checks.h"
 
 #include <fstream>
 #include <regex>

@@ -2,7 +2,9 @@
 
 #include "game/combat/characters/hero.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/pointer/hit_test.h"
 #include "tests/playtest/pilot.h"
 #include "tests/playtest/playtest.h"
 #include "tests/playtest/selector.h"
@@ -17,6 +19,8 @@ constexpr float kArrivalDistance = 0.5F;
 constexpr float kMeleeDistance = 1.5F;
 constexpr float kSecondsForWalk = 90;
 constexpr float kSecondsForFight = 300;
+/// Through the floors of a level: a fight and a walk to the exit for each.
+constexpr float kSecondsForFloors = 900;
 
 /// A walk toward whichever goal is nearest in each frame, standing still once within `distance` of it.
 struct Pursuit {
@@ -114,6 +118,51 @@ void Fight(Playtest& test, const Condition& condition)
     FightFrom(test, kMeleeDistance, condition);
 }
 
+/// Presses the context button once, as a thumb would; false while it cannot be pressed.
+bool PressContextButton(Playtest& test)
+{
+    const Nodes buttons = Selector("InteractButton/Button").FindAll();
+    const std::optional<Vec2> point = buttons.empty() ? std::nullopt : FindPressPoint(*buttons.front());
+    if (!point) {
+        return false;
+    }
+    Input::Post(InputEvent::PointerDown(*point, 0));
+    test.RunFrames();
+    Input::Post(InputEvent::PointerUp(*point, 0));
+    test.RunFrames();
+    return true;
+}
+
+/// Fights whoever is left on the floor and then takes its exit, floor after floor, for levels whose goal one floor
+/// may not hold. The context button is pressed only at the exit, so chests on the way stay shut.
+void FightThroughFloors(Playtest& test, const Condition& condition)
+{
+    Pilot pilot;
+    const Selector exit("ExitPoint");
+    const auto advance = [&] {
+        if (const std::optional<Pilot::Goal> enemy = pilot.Nearest(LivingEnemies())) {
+            enemy->distance > kMeleeDistance ? pilot.Approach(*enemy) : pilot.Rest();
+        } else if (const std::optional<Pilot::Goal> door = pilot.Nearest(exit.FindAll())) {
+            if (door->distance > kMeleeDistance) {
+                pilot.Approach(*door);
+            } else {
+                pilot.Rest();
+                PressContextButton(test);
+            }
+        } else {
+            pilot.Rest();
+        }
+        test.RunFrames();
+    };
+    const auto isOver = [&] {
+        const Verdict verdict = condition.check(test);
+        return Verdict{verdict.holds, fmt::format("{}; {}", verdict.finding, pilot.Situation())};
+    };
+    test.Repeat(advance, isOver, kSecondsForFloors);
+    pilot.Rest();
+    test.RunFrames();
+}
+
 void GiveHero(Playtest& /*test*/, int amount, const std::string& stat)
 {
     ProjectVQ::Hero::Instance->combatUnit->Base(stat).Add(amount);
@@ -137,6 +186,7 @@ Vocabulary HeroVocabulary()
                 {"steer toward OBJECT until CONDITION", SteerUntil},
                 {"fight until CONDITION", Fight},
                 {"fight from METRES m until CONDITION", FightFrom},
+                {"fight through the floors until CONDITION", FightThroughFloors},
                 {"give the hero N more TEXT", GiveHero},
             },
         .conditions =

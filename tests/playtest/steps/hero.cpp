@@ -133,15 +133,53 @@ bool PressContextButton(Playtest& test)
     return true;
 }
 
+/// Notes the enemies that the hero has walked toward for a while without coming any nearer, such as one stuck in a
+/// wall: a player would give up on them and go on.
+class Stalemate {
+public:
+    bool IsGivenUp(const Ref<Node>& enemy) const { return std::ranges::find(m_givenUp, enemy) != m_givenUp.end(); }
+
+    void Watch(const Pilot::Goal& goal)
+    {
+        if (goal.node != m_target || goal.distance < m_nearest - kProgress) {
+            m_target = goal.node;
+            m_nearest = goal.distance;
+            m_frames = 0;
+        } else if (++m_frames > kPatienceFrames) {
+            m_givenUp.push_back(goal.node);
+        }
+    }
+
+private:
+    static constexpr float kProgress = 0.1F; ///< Metres.
+    static constexpr int kPatienceFrames = 150;
+
+    Ref<Node> m_target;
+    float m_nearest = 0;
+    int m_frames = 0;
+    Nodes m_givenUp;
+};
+
 /// Fights whoever is left on the floor and then takes its exit, floor after floor, for levels whose goal one floor
 /// may not hold. The context button is pressed only at the exit, so chests on the way stay shut.
 void FightThroughFloors(Playtest& test, const Condition& condition)
 {
     Pilot pilot;
+    Stalemate stalemate;
     const Selector exit("ExitPoint");
+    const auto enemies = [&] {
+        Nodes living = LivingEnemies();
+        std::erase_if(living, [&](const Ref<Node>& enemy) { return stalemate.IsGivenUp(enemy); });
+        return living;
+    };
     const auto advance = [&] {
-        if (const std::optional<Pilot::Goal> enemy = pilot.Nearest(LivingEnemies())) {
-            enemy->distance > kMeleeDistance ? pilot.Approach(*enemy) : pilot.Rest();
+        if (const std::optional<Pilot::Goal> enemy = pilot.Nearest(enemies())) {
+            if (enemy->distance > kMeleeDistance) {
+                pilot.Approach(*enemy);
+                stalemate.Watch(*enemy);
+            } else {
+                pilot.Rest();
+            }
         } else if (const std::optional<Pilot::Goal> door = pilot.Nearest(exit.FindAll())) {
             if (door->distance > kMeleeDistance) {
                 pilot.Approach(*door);

@@ -21,6 +21,8 @@ constexpr float kSecondsForWalk = 90;
 constexpr float kSecondsForFight = 300;
 /// Through the floors of a level: a fight and a walk to the exit for each.
 constexpr float kSecondsForFloors = 900;
+/// Metres from an exit within which its button, once shown, is its own and not a chest's.
+constexpr float kExitReach = 3;
 
 /// A walk toward whichever goal is nearest in each frame, standing still once within `distance` of it.
 struct Pursuit {
@@ -118,26 +120,33 @@ void Fight(Playtest& test, const Condition& condition)
     FightFrom(test, kMeleeDistance, condition);
 }
 
-/// Presses the context button once, as a thumb would; false while it cannot be pressed.
-bool PressContextButton(Playtest& test)
+std::optional<Vec2> ContextButtonPoint()
 {
     const Nodes buttons = Selector("InteractButton/Button").FindAll();
-    const std::optional<Vec2> point = buttons.empty() ? std::nullopt : FindPressPoint(*buttons.front());
-    if (!point) {
-        return false;
-    }
-    Input::Post(InputEvent::PointerDown(*point, 0));
-    test.RunFrames();
-    Input::Post(InputEvent::PointerUp(*point, 0));
-    test.RunFrames();
-    return true;
+    return buttons.empty() ? std::nullopt : FindPressPoint(*buttons.front());
 }
 
-/// Notes the enemies that the hero has walked toward for a while without coming any nearer, such as one stuck in a
+bool ContextButtonShows()
+{
+    return ContextButtonPoint().has_value();
+}
+
+/// Presses the context button once, as a thumb would.
+void PressContextButton(Playtest& test)
+{
+    if (const std::optional<Vec2> point = ContextButtonPoint()) {
+        Input::Post(InputEvent::PointerDown(*point, 0));
+        test.RunFrames();
+        Input::Post(InputEvent::PointerUp(*point, 0));
+        test.RunFrames();
+    }
+}
+
+/// Notes the goals that the hero has walked toward for a while without coming any nearer, such as an enemy stuck in a
 /// wall: a player would give up on them and go on.
 class Stalemate {
 public:
-    bool IsGivenUp(const Ref<Node>& enemy) const { return std::ranges::find(m_givenUp, enemy) != m_givenUp.end(); }
+    bool IsGivenUp(const Ref<Node>& goal) const { return std::ranges::find(m_givenUp, goal) != m_givenUp.end(); }
 
     void Watch(const Pilot::Goal& goal)
     {
@@ -160,32 +169,33 @@ private:
     Nodes m_givenUp;
 };
 
-/// Fights whoever is left on the floor and then takes its exit, floor after floor, for levels whose goal one floor
-/// may not hold. The context button is pressed only at the exit, so chests on the way stay shut.
-void FightThroughFloors(Playtest& test, const Condition& condition)
+/// Walks to the nearest goal on the floor and, once none is left that can be reached, takes the floor's exit, floor
+/// after floor, for levels whose goal one floor may not hold. The context button is pressed only at the exit, so
+/// chests on the way stay shut.
+void CrossFloors(Playtest& test, const std::function<Nodes()>& goals, float distance, const Condition& condition)
 {
     Pilot pilot;
     Stalemate stalemate;
     const Selector exit("ExitPoint");
-    const auto enemies = [&] {
-        Nodes living = LivingEnemies();
-        std::erase_if(living, [&](const Ref<Node>& enemy) { return stalemate.IsGivenUp(enemy); });
-        return living;
+    const auto reachable = [&] {
+        Nodes left = goals();
+        std::erase_if(left, [&](const Ref<Node>& goal) { return stalemate.IsGivenUp(goal); });
+        return left;
     };
     const auto advance = [&] {
-        if (const std::optional<Pilot::Goal> enemy = pilot.Nearest(enemies())) {
-            if (enemy->distance > kMeleeDistance) {
-                pilot.Approach(*enemy);
-                stalemate.Watch(*enemy);
+        if (const std::optional<Pilot::Goal> goal = pilot.Nearest(reachable())) {
+            if (goal->distance > distance) {
+                pilot.Approach(*goal);
+                stalemate.Watch(*goal);
             } else {
                 pilot.Rest();
             }
         } else if (const std::optional<Pilot::Goal> door = pilot.Nearest(exit.FindAll())) {
-            if (door->distance > kMeleeDistance) {
-                pilot.Approach(*door);
-            } else {
+            if (door->distance <= kExitReach && ContextButtonShows()) {
                 pilot.Rest();
                 PressContextButton(test);
+            } else {
+                pilot.Approach(*door);
             }
         } else {
             pilot.Rest();
@@ -199,6 +209,16 @@ void FightThroughFloors(Playtest& test, const Condition& condition)
     test.Repeat(advance, isOver, kSecondsForFloors);
     pilot.Rest();
     test.RunFrames();
+}
+
+void FightThroughFloors(Playtest& test, const Condition& condition)
+{
+    CrossFloors(test, LivingEnemies, kMeleeDistance, condition);
+}
+
+void SteerThroughFloors(Playtest& test, const Selector& object, const Condition& condition)
+{
+    CrossFloors(test, [&] { return object.FindAll(); }, kArrivalDistance, condition);
 }
 
 void GiveHero(Playtest& /*test*/, int amount, const std::string& stat)
@@ -225,6 +245,7 @@ Vocabulary HeroVocabulary()
                 {"fight until CONDITION", Fight},
                 {"fight from METRES m until CONDITION", FightFrom},
                 {"fight through the floors until CONDITION", FightThroughFloors},
+                {"steer through the floors toward OBJECT until CONDITION", SteerThroughFloors},
                 {"give the hero N more TEXT", GiveHero},
             },
         .conditions =

@@ -2,7 +2,9 @@
 
 #include "game/combat/characters/hero.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/pointer/hit_test.h"
 #include "tests/playtest/pilot.h"
 #include "tests/playtest/playtest.h"
 #include "tests/playtest/selector.h"
@@ -17,6 +19,10 @@ constexpr float kArrivalDistance = 0.5F;
 constexpr float kMeleeDistance = 1.5F;
 constexpr float kSecondsForWalk = 90;
 constexpr float kSecondsForFight = 300;
+/// Through the floors of a level: a fight and a walk to the exit for each.
+constexpr float kSecondsForFloors = 900;
+/// Metres from an exit within which its button, once shown, is its own and not a chest's.
+constexpr float kExitReach = 3;
 
 /// A walk toward whichever goal is nearest in each frame, standing still once within `distance` of it.
 struct Pursuit {
@@ -114,6 +120,107 @@ void Fight(Playtest& test, const Condition& condition)
     FightFrom(test, kMeleeDistance, condition);
 }
 
+std::optional<Vec2> ContextButtonPoint()
+{
+    const Nodes buttons = Selector("InteractButton/Button").FindAll();
+    return buttons.empty() ? std::nullopt : FindPressPoint(*buttons.front());
+}
+
+bool ContextButtonShows()
+{
+    return ContextButtonPoint().has_value();
+}
+
+/// Presses the context button once, as a thumb would.
+void PressContextButton(Playtest& test)
+{
+    if (const std::optional<Vec2> point = ContextButtonPoint()) {
+        Input::Post(InputEvent::PointerDown(*point, 0));
+        test.RunFrames();
+        Input::Post(InputEvent::PointerUp(*point, 0));
+        test.RunFrames();
+    }
+}
+
+/// Notes the goals that the hero has walked toward for a while without coming any nearer, such as an enemy stuck in a
+/// wall: a player would give up on them and go on.
+class Stalemate {
+public:
+    bool IsGivenUp(const Ref<Node>& goal) const { return std::ranges::find(m_givenUp, goal) != m_givenUp.end(); }
+
+    void Watch(const Pilot::Goal& goal)
+    {
+        if (goal.node != m_target || goal.distance < m_nearest - kProgress) {
+            m_target = goal.node;
+            m_nearest = goal.distance;
+            m_frames = 0;
+        } else if (++m_frames > kPatienceFrames) {
+            m_givenUp.push_back(goal.node);
+        }
+    }
+
+private:
+    static constexpr float kProgress = 0.1F; ///< Metres.
+    static constexpr int kPatienceFrames = 150;
+
+    Ref<Node> m_target;
+    float m_nearest = 0;
+    int m_frames = 0;
+    Nodes m_givenUp;
+};
+
+/// Walks to the nearest goal on the floor and, once none is left that can be reached, takes the floor's exit, floor
+/// after floor, for levels whose goal one floor may not hold. The context button is pressed only at the exit, so
+/// chests on the way stay shut.
+void CrossFloors(Playtest& test, const std::function<Nodes()>& goals, float distance, const Condition& condition)
+{
+    Pilot pilot;
+    Stalemate stalemate;
+    const Selector exit("ExitPoint");
+    const auto reachable = [&] {
+        Nodes left = goals();
+        std::erase_if(left, [&](const Ref<Node>& goal) { return stalemate.IsGivenUp(goal); });
+        return left;
+    };
+    const auto advance = [&] {
+        if (const std::optional<Pilot::Goal> goal = pilot.Nearest(reachable())) {
+            if (goal->distance > distance) {
+                pilot.Approach(*goal);
+                stalemate.Watch(*goal);
+            } else {
+                pilot.Rest();
+            }
+        } else if (const std::optional<Pilot::Goal> door = pilot.Nearest(exit.FindAll())) {
+            if (door->distance <= kExitReach && ContextButtonShows()) {
+                pilot.Rest();
+                PressContextButton(test);
+            } else {
+                pilot.Approach(*door);
+            }
+        } else {
+            pilot.Rest();
+        }
+        test.RunFrames();
+    };
+    const auto isOver = [&] {
+        const Verdict verdict = condition.check(test);
+        return Verdict{verdict.holds, fmt::format("{}; {}", verdict.finding, pilot.Situation())};
+    };
+    test.Repeat(advance, isOver, kSecondsForFloors);
+    pilot.Rest();
+    test.RunFrames();
+}
+
+void FightThroughFloors(Playtest& test, const Condition& condition)
+{
+    CrossFloors(test, LivingEnemies, kMeleeDistance, condition);
+}
+
+void SteerThroughFloors(Playtest& test, const Selector& object, const Condition& condition)
+{
+    CrossFloors(test, [&] { return object.FindAll(); }, kArrivalDistance, condition);
+}
+
 void GiveHero(Playtest& /*test*/, int amount, const std::string& stat)
 {
     ProjectVQ::Hero::Instance->combatUnit->Base(stat).Add(amount);
@@ -137,6 +244,8 @@ Vocabulary HeroVocabulary()
                 {"steer toward OBJECT until CONDITION", SteerUntil},
                 {"fight until CONDITION", Fight},
                 {"fight from METRES m until CONDITION", FightFrom},
+                {"fight through the floors until CONDITION", FightThroughFloors},
+                {"steer through the floors toward OBJECT until CONDITION", SteerThroughFloors},
                 {"give the hero N more TEXT", GiveHero},
             },
         .conditions =

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenOnPurpose{"scene", FaultKind::DanglingReference, "levels/nowhere.yaml:2",
                         "there is no content file scenes/Nowhere.yaml"},
         BrokenOnPurpose{"music", FaultKind::DanglingReference, "levels/crypt_1.yaml:2",
-                        "musics has no entry 3: it has 3, counted from 0"},
+                        "musics has no entry 99: it has 7, counted from 0"},
         BrokenOnPurpose{"unbound", FaultKind::UnboundButton, "ui/dead_button.yaml, node dead_button/Ok",
                         "a click does nothing"},
         BrokenOnPurpose{"handler", FaultKind::UnboundButton, "ui/wrong_handler.yaml:2",

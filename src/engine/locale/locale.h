@@ -2,6 +2,8 @@
 
 #include "engine/base/event.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,18 @@ std::optional<std::string> Find(std::string_view term);
 
 /// The text of a term in the current language, or the term itself when it has none.
 std::string Translate(std::string_view term);
+
+/// A term whose text has places to fill, as fmt fills them ("Act {}"), translated and filled. A translation whose
+/// places do not fit the values falls back to the term itself, so a faulty text file cannot stop the game.
+template <typename... Args>
+std::string Format(std::string_view term, const Args&... args)
+{
+    try {
+        return fmt::vformat(Translate(term), fmt::make_format_args(args...));
+    } catch (const fmt::format_error&) {
+        return fmt::vformat(term, fmt::make_format_args(args...));
+    }
+}
 
 const std::vector<Language>& Languages();
 

@@ -35,7 +35,8 @@ struct RowUse {
 /// What the files name that lives elsewhere: texts, sounds, sprites and rows.
 struct Uses {
     std::vector<Use> terms;
-    std::vector<Use> sounds; ///< As "event:/UI/Click".
+    std::vector<Use> untranslated; ///< Words that code puts on screen without asking for their translation.
+    std::vector<Use> sounds;       ///< As "event:/UI/Click".
     std::vector<Use> sprites;
     std::vector<RowUse> rows;
 };

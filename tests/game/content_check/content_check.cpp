@@ -111,6 +111,9 @@ void ReadSources(const std::filesystem::path& folder, Uses& uses)
     // Names written out whole, and the constant lists of terms that a translation picks from. Names put together from
     // table cells are checked with their table.
     static const std::regex term(R"re((?:Translate|Locale::Find|SetTerm|PlayHint)\("([^"\\]+)"\))re");
+    static const std::regex formatted(R"re(Locale::Format\("([^"\\]+)")re");
+    // A text of at least one word written straight onto the screen; a lone letter or a number's sign is no word.
+    static const std::regex shownAsItStands(R"re(SetText\((?:fmt::format\()?"([^"\\]*[A-Za-z]{2}[^"\\]*)")re");
     static const std::regex termList(R"re(Translate\((?:At\()?(?:count > 1 \? )?(k\w+))re");
     static const std::regex sound(R"re("(event:/[^"\\]+)")re");
     static const std::regex sprite(R"re(Sprite::Find\("([^"\\]+)"\))re");
@@ -132,6 +135,8 @@ void ReadSources(const std::filesystem::path& folder, Uses& uses)
             }
         };
         collect(term, uses.terms);
+        collect(formatted, uses.terms);
+        collect(shownAsItStands, uses.untranslated);
         collect(sound, uses.sounds);
         collect(sprite, uses.sprites);
         for (std::sregex_iterator match(text.begin(), text.end(), termList), end; match != end; ++match) {
@@ -186,6 +191,12 @@ std::vector<Fault> CheckContent(const std::filesystem::path& sources)
     check::CheckTables(findings, uses);
     check::ReadSources(sources, uses);
     check::CheckTerms(findings, uses.terms);
+    for (const check::Use& use : uses.untranslated) {
+        findings.Add(FaultKind::MissingTerm, use.where,
+                     fmt::format("'{}' is shown in English in every language: pass it through Locale::Translate or "
+                                 "Locale::Format with a term for it",
+                                 use.name));
+    }
     check::CheckSounds(findings, uses.sounds);
     check::CheckSprites(findings, uses.sprites);
     return findings.Take();

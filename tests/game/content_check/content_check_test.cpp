@@ -114,6 +114,9 @@ TEST_F(ContentCheck, FollowsTheTermsSoundsAndSpritesThatCodeNames)
            "    Audio::PlayOneShot(\"event:/UI/NoSuchChime\");\n"
            "    icon->SetSprite(Sprite::Find(\"icons/no_such_badge\"));\n"
            "    caption->SetText(Locale::Translate(At(kTitles, index)));\n"
+           "    count->SetText(Locale::Format(\"Fault_Count {}\", index));\n"
+           "    badge->SetText(fmt::format(\"Tier {}\", index));\n"
+           "    season->SetText(fmt::format(\"S{}\", index));\n"
            "}\n";
     const std::vector<Fault> faults = CheckContent(sources.Path() / "game");
     const std::vector<Fault> expected{
@@ -121,6 +124,8 @@ TEST_F(ContentCheck, FollowsTheTermsSoundsAndSpritesThatCodeNames)
         {FaultKind::MissingTerm, "game/panel.cpp:5", "the term 'Fault_CodeTerm' has no text in any language"},
         {FaultKind::MissingSound, "game/panel.cpp:6", "there is no sound 'event:/UI/NoSuchChime'"},
         {FaultKind::MissingSprite, "game/panel.cpp:7", "there is no sprites/icons/no_such_badge.svg"},
+        {FaultKind::MissingTerm, "game/panel.cpp:9", "the term 'Fault_Count {}' has no text in any language"},
+        {FaultKind::MissingTerm, "game/panel.cpp:10", "'Tier {}' is shown in English in every language"},
     };
     for (const Fault& fault : expected) {
         EXPECT_TRUE(std::ranges::any_of(faults,

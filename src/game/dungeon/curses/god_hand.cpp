@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/locale/locale.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "engine/tween/tween.h"
@@ -120,7 +121,7 @@ void AbilityCard::RollAbility()
 {
     slotPanel->SetLocalPosition({0, targetYPos, 0});
     Tween::MoveLocal(*slotPanel, {0, kReelEnd, 0}, rollTime).Eased(Ease::OutQuad).OnComplete(*this, [this] {
-        abilityNameText->SetText("Heavy Hitter");
+        abilityNameText->SetText(Locale::Translate("Heavy Hitter"));
         Tween::Fade(*textCanvasGroup, 1, kNameFadeSeconds);
     });
 }

@@ -1,5 +1,6 @@
 #include "game/progression/equipment/equipment_card.h"
 
+#include "engine/locale/locale.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -159,7 +160,7 @@ void EquipmentCard::SetLevel(int level, int progress)
     if (!lowest) {
         Log::Warning("_levelUpData == null");
         m_progressBarImage->SetFillAmount(0);
-        m_progressText->SetText("N/A");
+        m_progressText->SetText(Locale::Translate("N/A"));
         m_progressBarImage->SetColor(m_normalBarColor);
         SetShown(m_progressBar, true);
         SetShown(m_readyArrow, false);
@@ -171,7 +172,7 @@ void EquipmentCard::SetLevel(int level, int progress)
         ShowBar(progress, lowest->RequireCount);
         return;
     }
-    m_levelText->SetText("MAX");
+    m_levelText->SetText(Locale::Translate("MAX"));
     SetShown({m_progressBar, m_readyArrow}, false);
 }
 

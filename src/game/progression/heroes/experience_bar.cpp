@@ -1,5 +1,6 @@
 #include "game/progression/heroes/experience_bar.h"
 
+#include "engine/locale/locale.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 
@@ -20,5 +21,5 @@ void ExperienceBar::Set(int cur, int require)
 void ExperienceBar::SetMax()
 {
     m_expBarImage->SetFillAmount(0);
-    m_expText->SetText("MAX   LEVEL");
+    m_expText->SetText(engine::Locale::Translate("MAX   LEVEL"));
 }

@@ -400,7 +400,7 @@ void InventoryUI::CheckBagRunes()
         }
     }
     if (!any) {
-        recycleDescription->SetText("None");
+        recycleDescription->SetText(Locale::Translate("None"));
         return;
     }
     std::string lines;

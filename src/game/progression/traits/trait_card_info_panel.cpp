@@ -29,7 +29,7 @@ void TraitCardInfoPanel::SetUp(const AbilityData* ability)
 {
     if (!ability) {
         m_icon->GetNode().SetActive(false);
-        m_titleText->SetText("None");
+        m_titleText->SetText(Locale::Translate("None"));
         m_descriptionText->SetText("");
         m_levelUpButton->SetInteractable(false);
         m_costText->SetText("-");

@@ -1,5 +1,6 @@
 #include "game/rewards/battle_pass/battle_pass_block.h"
 
+#include "engine/locale/locale.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -29,11 +30,11 @@ std::string RankLabel(const ProjectVQ::BPRule& rule)
     case ReachGoal::None:
         return "None";
     case ReachGoal::HeroLevel:
-        return fmt::format("Hero {0}", rule.goal);
+        return Locale::Format("Hero {0}", rule.goal);
     case ReachGoal::MainRoad:
         return fmt::format("{0}-{1}", (rule.goal - 1) / kStagesPerZone + 1, (rule.goal - 1) % kStagesPerZone + 1);
     case ReachGoal::ClearLevel:
-        return fmt::format("Clear {0}", rule.goal);
+        return Locale::Format("Clear {0}", rule.goal);
     }
     return "";
 }

@@ -129,7 +129,7 @@ Task<> TimedChest::RefreshTimeWithServerTime()
         co_return;
     }
     startOpening = false;
-    m_TimedChestButton->remainingTimeText->SetText("Loading..");
+    m_TimedChestButton->remainingTimeText->SetText(Locale::Translate("Loading.."));
     lastUpdatedServerTime = co_await DBModifier::GetTime();
     if (m_TimedChestButton) {
         remainingTimeFromLstUpdatedServerTime = static_cast<float>(dateTime - lastUpdatedServerTime);

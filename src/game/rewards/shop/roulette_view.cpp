@@ -183,7 +183,7 @@ void RouletteView::Initial()
 
 void RouletteView::OnEnable()
 {
-    waitingText->SetText("Start");
+    waitingText->SetText(Locale::Translate("Start"));
     SetReward(false);
     RefreshAdChestTimer(true);
 }
@@ -351,7 +351,7 @@ void RouletteView::OnPhysicsStep()
     }
     rotateObj->SetLocalRotation(AngleAxis(static_cast<float>(speed), kTurnAxis) * rotateObj->LocalRotation());
     if (currentTime <= 0 && !canStop) {
-        waitingText->SetText("Stop");
+        waitingText->SetText(Locale::Translate("Stop"));
         canStop = true;
     }
 }
@@ -361,7 +361,7 @@ void RouletteView::Stop()
     if (!canStop) {
         return;
     }
-    waitingText->SetText("Start");
+    waitingText->SetText(Locale::Translate("Start"));
     startRotate = false;
     canStop = false;
     RouletteRotateEnd();

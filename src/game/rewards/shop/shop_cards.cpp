@@ -1,5 +1,6 @@
 #include "game/rewards/shop/shop_cards.h"
 
+#include "engine/locale/locale.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -30,7 +31,7 @@ std::string TextOf(const Ref<Text>& text)
 
 std::string TierText(int tier)
 {
-    return fmt::format("Tier {0}", tier);
+    return Locale::Format("Tier {0}", tier);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/ui/leaderboard/leaderboard_view_rank_panel.h"
 
 #include "engine/base/text.h"
+#include "engine/locale/locale.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/rect.h"
@@ -55,7 +56,7 @@ void LeaderboardViewRankPanel::SetUp(const Ranking::Row& leaderBoardData, int ra
     const Ranking::Row& row = leaderBoardData;
     m_rankText->SetText(std::to_string(rank));
     m_selfFrameImage->SetActive(row.UID == DBModifier::AccountUID());
-    m_characterLevelText->SetText("Lv " + row.CharacterLevel.value_or(""));
+    m_characterLevelText->SetText(Locale::Format("Lv {}", row.CharacterLevel.value_or("")));
     m_characterNameText->SetText(row.CharacterName.value_or(""));
     m_dateText->SetText(row.Date);
     m_floorText->SetText(Ranking::FloorText(ParseInt(row.Floor).value_or(0)));

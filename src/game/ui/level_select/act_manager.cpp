@@ -123,11 +123,11 @@ void ActManager::ShowPage()
 
 void ActManager::ShowLabels()
 {
-    difficultySlider_actText->SetText(fmt::format("Act {}", CurrentUsingActViewIndex + 1));
+    difficultySlider_actText->SetText(Locale::Format("Act {}", CurrentUsingActViewIndex + 1));
     difficultySlider_diffText->SetText(GetDifficultyString(CurrentDifficultyIndex));
     difficultySlider_diffText->SetColor(GetDiffcultyColor(CurrentDifficultyIndex));
     difficultySlider_currentDiffHintText->SetText(
-        fmt::format("Difficulty {}%", LevelNumbering::DifficultyPercent(CurrentDifficultyIndex)));
+        Locale::Format("Difficulty {}%", LevelNumbering::DifficultyPercent(CurrentDifficultyIndex)));
 }
 
 void ActManager::AddCurrentDungeonTimes(int add)

@@ -2,6 +2,7 @@
 
 #include "engine/base/date.h"
 #include "engine/base/random.h"
+#include "engine/locale/locale.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -118,7 +119,7 @@ void LevelSelectButton::SetToComplete()
 void LevelSelectButton::SetButtonText()
 {
     if (monsterLevel) {
-        monsterLevel->SetText(fmt::format("plv {}%", levelSelectData.FinalMonsterEnhancePercentage));
+        monsterLevel->SetText(Locale::Format("plv {}%", levelSelectData.FinalMonsterEnhancePercentage));
     }
     if (buttonLevelText) {
         buttonLevelText->SetText(levelSelectData.AddLevelProgessString);

@@ -1,6 +1,7 @@
 #include "game/ui/level_select/zone_cards.h"
 
 #include "engine/base/log.h"
+#include "engine/locale/locale.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -56,7 +57,7 @@ void LevelSelectView_ZoneCard::SetUp(std::shared_ptr<Zone> zone)
         }
     }
     m_modeIcon->SetSprite(shown.questNameIcon);
-    m_modeTypeText->SetText("Doungeon");
+    m_modeTypeText->SetText(Locale::Translate("Doungeon"));
     Log::Info("[TODO] m_modeTypeText.text = Doungeon;");
 }
 
@@ -89,12 +90,12 @@ void LevelSelectView_Page::SetUp(const std::shared_ptr<QuestSettingCollection>& 
         }
         m_zoneCards[place]->GetNode().SetActive(hasZone);
     }
-    m_chapterText->SetText(fmt::format("Chapter {}", index + 1));
+    m_chapterText->SetText(Locale::Format("Chapter {}", index + 1));
     if (questSetting) {
         const Difficulty& difficulty = questSetting->difficulty;
-        m_monsterLevelText->SetText(fmt::format("Monster Level {}", difficulty.zoneEnemyLevelMultiPercent + 1));
-        m_goldBounsText->SetText(fmt::format("{}% Extra Gold", difficulty.bonusZoneGoldPercent + 100));
-        m_expBounsText->SetText(fmt::format("{}% Extra EXP", difficulty.bonusZoneExpPercent + 100));
+        m_monsterLevelText->SetText(Locale::Format("Monster Level {}", difficulty.zoneEnemyLevelMultiPercent + 1));
+        m_goldBounsText->SetText(Locale::Format("{}% Extra Gold", difficulty.bonusZoneGoldPercent + 100));
+        m_expBounsText->SetText(Locale::Format("{}% Extra EXP", difficulty.bonusZoneExpPercent + 100));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/date.h"
 #include "engine/base/log.h"
+#include "engine/locale/locale.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "game/cloudsave/seasons/leader_board_modifier.h"
@@ -52,7 +53,7 @@ void SeasonCounter::ForceTriggerSeasonEnd()
 void SeasonCounter::ForceTriggerSeasonStart()
 {
     for (const Ref<SeasonCounter>& counter : std::vector(*seasonCounters)) {
-        counter->ShowRunning("Loading...");
+        counter->ShowRunning(Locale::Translate("Loading..."));
         counter->GetTimeData();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/device/build_settings.h"
 #include "engine/input/input.h"
+#include "engine/locale/locale.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "game/cloudsave/cloud_save.h"
@@ -28,12 +29,12 @@ void SettingView::Describe(Type<SettingView>& type)
 void SettingView::Refresh()
 {
     for (const Ref<Text>& text : m_playerIDText) {
-        text->SetText(fmt::format("id: {}", Record().PlayerID()));
+        text->SetText(Locale::Format("id: {}", Record().PlayerID()));
     }
     for (const Ref<Text>& text : m_versionText) {
         text->SetText("v." + BuildSettings::AppVersion());
     }
-    m_udidText->SetText("UDID: " + DBModifier::AccountUID());
+    m_udidText->SetText(Locale::Format("UDID: {}", DBModifier::AccountUID()));
 }
 
 void SettingView::EnableLoginPanel(bool enable)

@@ -64,9 +64,9 @@ void HintView::HideHint()
 
 void HintView::PlayZoneTitle(int layer, std::string_view title, int meter)
 {
-    layerText->SetText(fmt::format("Quest {}", layer + 1));
+    layerText->SetText(Locale::Format("Quest {}", layer + 1));
     zoneText->SetText(title);
-    meterText->SetText(fmt::format("{}m from the surface.", meter));
+    meterText->SetText(Locale::Format("{}m from the surface.", meter));
     FadeTitle(1, kTitleSeconds);
     CallAfter(kTitleSeconds, [this] { HideZoneTitle(); });
 }

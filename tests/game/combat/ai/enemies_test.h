@@ -14,13 +14,14 @@ protected:
     using Enemy = ProjectVQ::Enemy;
     using Status = Enemy::Status;
 
-    EnemiesTest()
-        : FightersTest(R"([
+    static constexpr const char* kRows = R"([
             {"ID": 1, "HP": 1000, "Attack": 10, "MovementSpeed": 150},
             {"ID": 100, "Camp": 1},
             {"ID": 101, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
             {"ID": 102, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
-            {"ID": 103, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200}])")
+            {"ID": 103, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200}])";
+
+    explicit EnemiesTest(const char* characters = kRows) : FightersTest(characters)
     {
         m_hero->EnableAttack(false);
         const engine::Node& canvas = Build("{extends: ui/kit/screen, UIMainCanvas: {cloneUIRoot: .}}");

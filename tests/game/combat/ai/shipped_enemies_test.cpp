@@ -10,9 +10,25 @@ namespace {
 using namespace engine;
 namespace Resources = ProjectZK::GameResource::GameResourceManager;
 
+/// The fixture's own rows, and those of the kinds below that need a shield or stand still.
+constexpr const char* kShippedRows = R"([
+    {"ID": 1, "HP": 1000, "Attack": 10, "MovementSpeed": 150},
+    {"ID": 100, "Camp": 1},
+    {"ID": 101, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
+    {"ID": 102, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
+    {"ID": 103, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
+    {"ID": 120, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
+    {"ID": 121, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
+    {"ID": 122, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 0, "AlertDistance": 800, "GiveUpDistance": 1200},
+    {"ID": 123, "HP": 50, "Shield": "60%", "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
+    {"ID": 124, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
+    {"ID": 125, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
+    {"ID": 126, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
+    {"ID": 127, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200}])";
+
 class ShippedEnemiesTest : public tests::EnemiesTest {
 protected:
-    ShippedEnemiesTest()
+    ShippedEnemiesTest() : EnemiesTest(kShippedRows)
     {
         const Node& generator = Build(R"(
             DungeonGenerator: {}
@@ -40,6 +56,9 @@ protected:
     {
         return RunUntil([this, before = HeroHealth()] { return HeroHealth() < before; }, seconds);
     }
+
+    /// Seconds of game time after which the first use of every cooldown is ready.
+    static constexpr float kCooldowns = 9.5F;
 
     static const DungeonManager::Enemies& Living() { return DungeonManager::instance->enemies; }
 };
@@ -132,6 +151,114 @@ TEST_F(ShippedEnemiesTest, EachKindOfEliteDoesItsHarm)
 
     Stat(elite(2), Const::HP).Set(0);
     EXPECT_TRUE(RunUntil([] { return Living().size() == 2; }, 2));
+}
+
+TEST_F(ShippedEnemiesTest, EachOrdinaryKindHurtsAHeroWhoStandsStill)
+{
+    RunSeconds(kCooldowns);
+    for (const auto& [name, state] : {std::pair{"barrow_ghoul", "Charge"},
+                                      {"barrow_ghoul", "Attack"},
+                                      {"gloom_wraith", "Attack"},
+                                      {"bone_totem", "Attack"},
+                                      {"tomb_shieldbearer", "Attack"},
+                                      {"grave_mender", "Attack"},
+                                      {"grave_robber", "Attack"},
+                                      {"plague_bloat", "Attack"}}) {
+        SCOPED_TRACE(fmt::format("{} {}", name, state));
+        m_hero->agent->Warp({0, 0, -5});
+        Enemy& enemy = Attacker(name, {0, 0, -12});
+        ASSERT_TRUE(Reaches(enemy, state));
+        EXPECT_TRUE(HeroGetsHurt(2.5F));
+
+        Stat(enemy, Const::HP).Set(0);
+        RunSeconds(7);
+    }
+}
+
+TEST_F(ShippedEnemiesTest, AGhoulChargesFarAlongItsLaneAndPassesAHeroWhoStepsAside)
+{
+    RunSeconds(kCooldowns);
+    const Enemy& ghoul = Attacker("barrow_ghoul", {0, 0, -7});
+    const Ref<Node> lane = ghoul.GetNode().FindDescendant("Lane");
+    ASSERT_TRUE(RunUntil([&] { return lane->IsActive(); }));
+    ASSERT_TRUE(Reaches(ghoul, "Charge"));
+    const Vec3 start = ghoul.Position();
+    m_hero->agent->Warp(m_hero->Position() + ghoul.GetNode().Right() * 3.0F);
+    EXPECT_FALSE(HeroGetsHurt(0.7F));
+    EXPECT_GT(Distance(ghoul.Position(), start), 4.0F);
+    EXPECT_FALSE(lane->IsActive());
+}
+
+TEST_F(ShippedEnemiesTest, ATotemNeverLeavesItsPlace)
+{
+    const Enemy& totem = Attacker("bone_totem", {0, 0, -4});
+    ASSERT_TRUE(Reaches(totem, "Attack"));
+    m_hero->agent->Warp({6, 0, -2});
+    RunSeconds(4);
+    EXPECT_LT(Distance(totem.Position(), Vec3(0, 0, -4)), 0.01F);
+}
+
+TEST_F(ShippedEnemiesTest, AShieldbearerDropsItsBrokenShieldAndStaysUnshielded)
+{
+    Enemy& bearer = Attacker("tomb_shieldbearer", {0, 0, -4});
+    ASSERT_GT(bearer.GetValueFromCombatUnit(Const::Shield), 0);
+    const Ref<Node> shield = bearer.GetNode().FindDescendant("OffHand");
+    ASSERT_TRUE(shield->IsActive());
+
+    Stat(bearer, Const::Shield).Set(0);
+    RunSeconds(0.1F);
+    EXPECT_FALSE(bearer.isShielded);
+    EXPECT_FALSE(shield->IsActive());
+    EXPECT_TRUE(Reaches(bearer, "Attack"));
+}
+
+TEST_F(ShippedEnemiesTest, ACallerRaisesGruntsAndEscapesAHeroWhoComesClose)
+{
+    RunSeconds(kCooldowns);
+    const Enemy& caller = Attacker("bone_caller", {0, 0, -6});
+    ASSERT_TRUE(RunUntil([] { return Living().size() == 3; }, 3));
+    EXPECT_EQ(Living().back()->dataSourceID, 101);
+
+    m_hero->agent->Warp(caller.Position() + Vec3(1.5F, 0, 0));
+    EXPECT_TRUE(RunUntil([&] { return DistanceToHero(caller) > 3.5F; }, 8));
+}
+
+TEST_F(ShippedEnemiesTest, AMenderRaisesAFallenGrunt)
+{
+    Enemy& grunt = Attacker("bone_grunt", {-3, 0, -8});
+    const Enemy& mender = Attacker("grave_mender", {3, 0, -9});
+    Stat(grunt, Const::HP).Set(0);
+    ASSERT_TRUE(RunUntil([&] { return grunt.status == Status::dead; }));
+    ASSERT_TRUE(Reaches(mender, "Mend"));
+    EXPECT_TRUE(RunUntil([&] { return grunt.status == Status::alert; }, 3));
+    EXPECT_GT(grunt.GetValueFromCombatUnit(Const::HP), 0);
+}
+
+TEST_F(ShippedEnemiesTest, ARobberRunsFromAHeroWhoClosesIn)
+{
+    const Enemy& robber = Attacker("grave_robber", {0, 0, -2});
+    EXPECT_TRUE(RunUntil([&] { return DistanceToHero(robber) > 4.5F; }, 6));
+    m_hero->agent->Warp(robber.Position() + Vec3(0, 0, 1.5F));
+    EXPECT_TRUE(RunUntil([&] { return DistanceToHero(robber) > 4.5F; }, 6));
+}
+
+TEST_F(ShippedEnemiesTest, ABloatBurstsIntoAPoolThatHurtsAndSlowsUntilLeft)
+{
+    Enemy& bloat = Place("extends: enemies/plague_bloat", {0, 0, -1});
+    const int pace = m_hero->GetValueFromCombatUnit(Const::MovementSpeed);
+    Stat(bloat, Const::HP).Set(0);
+    EXPECT_TRUE(HeroGetsHurt(3));
+    EXPECT_TRUE(RunUntil([&] { return m_hero->GetValueFromCombatUnit(Const::MovementSpeed) < pace; }, 1));
+
+    m_hero->agent->Warp({0, 0, -8});
+    RunSeconds(1);
+    EXPECT_EQ(m_hero->GetValueFromCombatUnit(Const::MovementSpeed), pace);
+    EXPECT_FALSE(HeroGetsHurt(1.5F));
+
+    // One who stays in the pool is free once it has dried up.
+    Stat(Place("extends: enemies/plague_bloat", {0, 0, -9}), Const::HP).Set(0);
+    ASSERT_TRUE(RunUntil([&] { return m_hero->GetValueFromCombatUnit(Const::MovementSpeed) < pace; }, 3));
+    EXPECT_TRUE(RunUntil([&] { return m_hero->GetValueFromCombatUnit(Const::MovementSpeed) == pace; }, 7));
 }
 
 } // namespace

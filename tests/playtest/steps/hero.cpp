@@ -5,6 +5,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/pointer/hit_test.h"
+#include "game/combat/characters/enemy.h"
+#include "game/combat/hits/hit_box.h"
 #include "tests/playtest/pilot.h"
 #include "tests/playtest/playtest.h"
 #include "tests/playtest/selector.h"
@@ -233,6 +235,73 @@ Verdict HeroHasStat(Playtest& /*test*/, int amount, const std::string& stat)
     return {actual == amount, fmt::format("the hero has {} {}", actual, stat)};
 }
 
+/// Who has hurt the hero and who has fallen, by the names of their templates, since a script first asked.
+struct Witness {
+    std::set<std::string, std::less<>> hurters;
+    std::map<std::string, int, std::less<>> fallen; ///< The most deaths of any one of that name.
+    std::map<Ref<Node>, int> deaths;                ///< Several only for one that was raised again.
+};
+
+std::string TemplateName(const Node& node)
+{
+    std::string name = node.Name();
+    constexpr std::string_view kCopySuffix = "(Clone)";
+    if (name.ends_with(kCopySuffix)) {
+        name.resize(name.size() - kCopySuffix.size());
+    }
+    return name;
+}
+
+Slot<std::optional<Witness>> witness;
+
+Witness& Watch()
+{
+    std::optional<Witness>& seen = *witness;
+    if (!seen) {
+        seen.emplace();
+        ProjectVQ::HitBox::OnGotHit->Add([](const ProjectVQ::HitBox::HitInfo& hit) {
+            const Ref<Actor> defender = ActorOf(hit.defender);
+            const Ref<Actor> attacker = ActorOf(hit.attacker);
+            if (defender && attacker && defender == ProjectVQ::Hero::Instance && hit.dmgStorer &&
+                hit.dmgStorer->Value() > 0) {
+                (*witness)->hurters.insert(TemplateName(attacker->GetNode()));
+            }
+        });
+        ProjectVQ::Enemy::OnEnemyDied->Add([](const ProjectVQ::Enemy& enemy) {
+            Witness& seen = **witness;
+            const int deaths = ++seen.deaths[Ref(enemy.GetNode())];
+            int& most = seen.fallen[TemplateName(enemy.GetNode())];
+            most = std::max(most, deaths);
+        });
+    }
+    return *seen;
+}
+
+Verdict HasHurtTheHero(Playtest& /*test*/, const std::string& name)
+{
+    const Witness& seen = Watch();
+    return {seen.hurters.contains(name), fmt::format("the hero was hurt by [{}]", fmt::join(seen.hurters, ", "))};
+}
+
+Verdict HasFallenTimes(const std::string& name, int times)
+{
+    const Witness& seen = Watch();
+    const auto found = seen.fallen.find(name);
+    const int most = found == seen.fallen.end() ? 0 : found->second;
+    return {most >= times, fmt::format("no {} has fallen more than {} times", name, most)};
+}
+
+Verdict HasFallen(Playtest& /*test*/, const std::string& name)
+{
+    return HasFallenTimes(name, 1);
+}
+
+/// One that fell, was raised and fell again.
+Verdict HasFallenTwice(Playtest& /*test*/, const std::string& name)
+{
+    return HasFallenTimes(name, 2);
+}
+
 } // namespace
 
 Vocabulary HeroVocabulary()
@@ -253,6 +322,9 @@ Vocabulary HeroVocabulary()
                 {"hero is at most METRES m from OBJECT", HeroIsNear},
                 {"every enemy has fallen", EveryEnemyHasFallen},
                 {"hero has N TEXT", HeroHasStat},
+                {"TEXT has hurt the hero", HasHurtTheHero},
+                {"a TEXT has fallen", HasFallen},
+                {"a TEXT has fallen twice", HasFallenTwice},
             },
     };
 }

@@ -212,12 +212,13 @@ TEST_F(ShippedEnemiesTest, AShieldbearerDropsItsBrokenShieldAndStaysUnshielded)
     EXPECT_TRUE(Reaches(bearer, "Attack"));
 }
 
-TEST_F(ShippedEnemiesTest, ACallerRaisesGruntsAndEscapesAHeroWhoComesClose)
+TEST_F(ShippedEnemiesTest, ACallerRaisesGruntsWorthNothingAndEscapesAHeroWhoComesClose)
 {
     RunSeconds(kCooldowns);
     const Enemy& caller = Attacker("bone_caller", {0, 0, -6});
     ASSERT_TRUE(RunUntil([] { return Living().size() == 3; }, 3));
     EXPECT_EQ(Living().back()->dataSourceID, 101);
+    EXPECT_FALSE(Living().back()->canDrop || Living().back()->canAddExp);
 
     m_hero->agent->Warp(caller.Position() + Vec3(1.5F, 0, 0));
     EXPECT_TRUE(RunUntil([&] { return DistanceToHero(caller) > 3.5F; }, 8));

@@ -24,7 +24,8 @@ constexpr const char* kShippedRows = R"([
     {"ID": 124, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
     {"ID": 125, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
     {"ID": 126, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
-    {"ID": 127, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200}])";
+    {"ID": 127, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
+    {"ID": 128, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200}])";
 
 class ShippedEnemiesTest : public tests::EnemiesTest {
 protected:
@@ -163,7 +164,8 @@ TEST_F(ShippedEnemiesTest, EachOrdinaryKindHurtsAHeroWhoStandsStill)
                                       {"tomb_shieldbearer", "Attack"},
                                       {"grave_mender", "Attack"},
                                       {"grave_robber", "Attack"},
-                                      {"plague_bloat", "Attack"}}) {
+                                      {"plague_bloat", "Attack"},
+                                      {"bone_dervish", "Spin"}}) {
         SCOPED_TRACE(fmt::format("{} {}", name, state));
         m_hero->agent->Warp({0, 0, -5});
         Enemy& enemy = Attacker(name, {0, 0, -12});
@@ -260,6 +262,19 @@ TEST_F(ShippedEnemiesTest, ABloatBurstsIntoAPoolThatHurtsAndSlowsUntilLeft)
     Stat(Place("extends: enemies/plague_bloat", {0, 0, -9}), Const::HP).Set(0);
     ASSERT_TRUE(RunUntil([&] { return m_hero->GetValueFromCombatUnit(Const::MovementSpeed) < pace; }, 3));
     EXPECT_TRUE(RunUntil([&] { return m_hero->GetValueFromCombatUnit(Const::MovementSpeed) == pace; }, 7));
+}
+
+TEST_F(ShippedEnemiesTest, ADervishIsHardToHurtOnlyWhileItSpins)
+{
+    RunSeconds(kCooldowns);
+    const Enemy& dervish = Attacker("bone_dervish", {0, 0, -4});
+    const int defense = dervish.GetValueFromCombatUnit(Const::Defense);
+    ASSERT_TRUE(Reaches(dervish, "Spin"));
+    RunSeconds(0.5F);
+    EXPECT_GT(dervish.GetValueFromCombatUnit(Const::Defense), defense);
+    EXPECT_LT(DistanceToHero(dervish), 2.5F);
+    ASSERT_TRUE(Reaches(dervish, "Dizzy"));
+    EXPECT_EQ(dervish.GetValueFromCombatUnit(Const::Defense), defense);
 }
 
 } // namespace

@@ -25,7 +25,8 @@ constexpr const char* kShippedRows = R"([
     {"ID": 125, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
     {"ID": 126, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
     {"ID": 127, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
-    {"ID": 128, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200}])";
+    {"ID": 128, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
+    {"ID": 129, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200}])";
 
 class ShippedEnemiesTest : public tests::EnemiesTest {
 protected:
@@ -165,7 +166,8 @@ TEST_F(ShippedEnemiesTest, EachOrdinaryKindHurtsAHeroWhoStandsStill)
                                       {"grave_mender", "Attack"},
                                       {"grave_robber", "Attack"},
                                       {"plague_bloat", "Attack"},
-                                      {"bone_dervish", "Spin"}}) {
+                                      {"bone_dervish", "Spin"},
+                                      {"rime_shade", "Attack"}}) {
         SCOPED_TRACE(fmt::format("{} {}", name, state));
         m_hero->agent->Warp({0, 0, -5});
         Enemy& enemy = Attacker(name, {0, 0, -12});
@@ -275,6 +277,15 @@ TEST_F(ShippedEnemiesTest, ADervishIsHardToHurtOnlyWhileItSpins)
     EXPECT_LT(DistanceToHero(dervish), 2.5F);
     ASSERT_TRUE(Reaches(dervish, "Dizzy"));
     EXPECT_EQ(dervish.GetValueFromCombatUnit(Const::Defense), defense);
+}
+
+TEST_F(ShippedEnemiesTest, AShadesWindFreezesTheHeroForAMoment)
+{
+    RunSeconds(kCooldowns);
+    const Enemy& shade = Attacker("rime_shade", {0, 0, -4});
+    ASSERT_TRUE(RunUntil([this] { return m_hero->characterBool->isFrozen; }, 5));
+    EXPECT_TRUE(RunUntil([this] { return !m_hero->characterBool->isFrozen; }, 1.5F));
+    EXPECT_GT(DistanceToHero(shade), 2.5F);
 }
 
 } // namespace

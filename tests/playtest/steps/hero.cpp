@@ -235,14 +235,14 @@ Verdict HeroHasStat(Playtest& /*test*/, int amount, const std::string& stat)
     return {actual == amount, fmt::format("the hero has {} {}", actual, stat)};
 }
 
-/// Who has hurt the hero and who has fallen, by the names of their templates, since a script first asked.
+/// Who has hurt the hero and who has fallen, by their names without "(Clone)", since a script first asked.
 struct Witness {
     std::set<std::string, std::less<>> hurters;
     std::map<std::string, int, std::less<>> fallen; ///< The most deaths of any one of that name.
     std::map<Ref<Node>, int> deaths;                ///< Several only for one that was raised again.
 };
 
-std::string TemplateName(const Node& node)
+std::string CopyName(const Node& node)
 {
     std::string name = node.Name();
     constexpr std::string_view kCopySuffix = "(Clone)";
@@ -264,13 +264,13 @@ Witness& Watch()
             const Ref<Actor> attacker = ActorOf(hit.attacker);
             if (defender && attacker && defender == ProjectVQ::Hero::Instance && hit.dmgStorer &&
                 hit.dmgStorer->Value() > 0) {
-                (*witness)->hurters.insert(TemplateName(attacker->GetNode()));
+                (*witness)->hurters.insert(CopyName(attacker->GetNode()));
             }
         });
         ProjectVQ::Enemy::OnEnemyDied->Add([](const ProjectVQ::Enemy& enemy) {
             Witness& seen = **witness;
             const int deaths = ++seen.deaths[Ref(enemy.GetNode())];
-            int& most = seen.fallen[TemplateName(enemy.GetNode())];
+            int& most = seen.fallen[CopyName(enemy.GetNode())];
             most = std::max(most, deaths);
         });
     }

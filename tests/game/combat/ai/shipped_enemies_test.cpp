@@ -247,7 +247,7 @@ TEST_F(ShippedEnemiesTest, ARobberRunsFromAHeroWhoClosesIn)
     EXPECT_TRUE(RunUntil([&] { return DistanceToHero(robber) > 4.5F; }, 6));
 }
 
-TEST_F(ShippedEnemiesTest, ABloatBurstsIntoAPoolThatHurtsAndSlowsUntilLeft)
+TEST_F(ShippedEnemiesTest, ABloatBurstsIntoAPoolThatHurtsAndSlowsUntilLeftAndHurtsOnLeaving)
 {
     Enemy& bloat = Place("extends: enemies/plague_bloat", {0, 0, -1});
     const int pace = m_hero->GetValueFromCombatUnit(Const::MovementSpeed);
@@ -255,8 +255,10 @@ TEST_F(ShippedEnemiesTest, ABloatBurstsIntoAPoolThatHurtsAndSlowsUntilLeft)
     EXPECT_TRUE(HeroGetsHurt(3));
     EXPECT_TRUE(RunUntil([&] { return m_hero->GetValueFromCombatUnit(Const::MovementSpeed) < pace; }, 1));
 
+    const int beforeLeaving = HeroHealth();
     m_hero->agent->Warp({0, 0, -8});
     RunSeconds(1);
+    EXPECT_LT(HeroHealth(), beforeLeaving);
     EXPECT_EQ(m_hero->GetValueFromCombatUnit(Const::MovementSpeed), pace);
     EXPECT_FALSE(HeroGetsHurt(1.5F));
 

@@ -97,6 +97,14 @@ TEST_F(SpecialEffects, ABuffZoneGivesItsBuffOnEntryAndTakesItSomeTimeAfterLeavin
     RunSeconds(0.6F);
     EXPECT_TRUE(Buff::BuffInstanceBase::Have("Poison", foe.GetCombatUnit())) << "its ticker has moved on to another";
 
+    Enemy& passer = AddEnemy({-12, 0, 3});
+    passer.GetNode().SetPosition({-6, 0, 0});
+    RunSeconds(1.0F / 30);
+    passer.GetNode().SetPosition({-12, 0, 3});
+    RunSeconds(0.6F);
+    EXPECT_FALSE(Buff::BuffInstanceBase::Have("Chill", passer.GetCombatUnit()))
+        << "one who has left before it was given keeps none";
+
     Content::Load<Buff::BuffBase>("Buffs/Chill/Chill")->Start(m_hero->GetCombatUnit(), m_hero->GetCombatUnit(), -1);
     foe.GetNode().SetPosition({-6, 0, 0});
     RunSeconds(0.2F);

@@ -88,6 +88,9 @@ void HitBox_GainBuff::OnTriggerEnter(Collider& other)
     const Ref<Actor> target = ActorOf(other);
     const Ref<Actor> caster = target ? Caster() : nullptr;
     if (caster && Accepts(*caster, *target, true)) {
+        if (exitRemove) {
+            m_inside.insert(target);
+        }
         TimerManager::Schedule(kGiveDelay, IfAlive(*this, [this, caster, target] { Give(caster, target); }));
     }
 }
@@ -96,8 +99,10 @@ void HitBox_GainBuff::Give(Ref<Actor> caster, Ref<Actor> target)
 {
     const std::shared_ptr<CombatUnit> from = UnitOf(caster);
     const std::shared_ptr<CombatUnit> to = UnitOf(target);
-    // The test is on the caster's own buffs: a caster that carries this buff itself gives none.
-    if (m_buff && from && to && !Buff::BuffInstanceBase::Have(m_buff->AssetName(), from)) {
+    // The test is on the caster's own buffs: a caster that carries this buff itself gives none. One that has already
+    // left again gets none either, as its removal has come and gone and nothing would take the buff back.
+    const bool hasLeft = exitRemove && !m_inside.contains(target);
+    if (m_buff && from && to && !hasLeft && !Buff::BuffInstanceBase::Have(m_buff->AssetName(), from)) {
         const std::shared_ptr<Buff::BuffInstanceBase> buff = m_buff->CreateInstance(from, to);
         Buff::BuffTicker& ticker = Buff::BuffTicker::GetUseableTicker();
         ticker.StartTick(buff, m_aliveTime);
@@ -118,6 +123,7 @@ void HitBox_GainBuff::OnTriggerExit(Collider& other)
     if (!caster || !Accepts(*caster, *target, false) || !exitRemove) {
         return;
     }
+    m_inside.erase(target);
     const RoutineHandle removal = StartRoutine(RemoveAfterDelay(UnitOf(target)));
     buffExitDictionary.try_emplace(target, removal);
 }

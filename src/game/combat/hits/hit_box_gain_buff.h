@@ -49,6 +49,7 @@ private:
     EZEventList animEvents;    ///< Run at each accepted entry.
 
     std::map<engine::Ref<Actor>, engine::RoutineHandle> buffExitDictionary;
+    std::set<engine::Ref<Actor>> m_inside; ///< Those that have entered and not left, when leaving takes the buff back.
     std::vector<std::shared_ptr<Buff::BuffInstanceBase>> buffInstanceBases;
     std::vector<engine::Ref<Buff::BuffTicker>> buffTickers; ///< Beside the buffs they run.
 };

@@ -52,15 +52,45 @@ void Pursue(Playtest& test, const Pursuit& pursuit, const std::function<Verdict(
     }
 }
 
+/// The fallen lie about for a while, with their colliders off.
+bool IsLivingEnemy(const Node& node)
+{
+    if (!node.HasTag("Enemy")) {
+        return false;
+    }
+    const Ref<Collider> body = node.Find<Collider>();
+    return !body || body->IsEnabled();
+}
+
+/// What answers to the object, but for fallen enemies, whom nobody walks up to.
+Nodes Standing(const Selector& object)
+{
+    Nodes nodes = object.FindAll();
+    std::erase_if(nodes, [](const Ref<Node>& node) { return node->HasTag("Enemy") && !IsLivingEnemy(*node); });
+    return nodes;
+}
+
 Verdict HeroIsNear(Playtest& /*test*/, float distance, const Selector& object)
 {
-    const Nodes nodes = object.FindAll();
+    const Nodes nodes = Standing(object);
     if (nodes.empty()) {
         return {false, object.ExplainAbsence()};
     }
     Pilot pilot;
     const std::optional<Pilot::Goal> goal = pilot.Nearest(nodes);
     return {goal && goal->distance <= distance, pilot.Situation()};
+}
+
+/// Every one that answers, by the way on foot: what has run from the hero.
+Verdict HeroIsFar(Playtest& /*test*/, float distance, const Selector& object)
+{
+    const Nodes nodes = Standing(object);
+    if (nodes.empty()) {
+        return {false, object.ExplainAbsence()};
+    }
+    Pilot pilot;
+    const std::optional<Pilot::Goal> goal = pilot.Nearest(nodes);
+    return {!goal || goal->distance >= distance, pilot.Situation()};
 }
 
 /// Also ends when the goal vanishes on the way, as a pick-up does.
@@ -85,18 +115,8 @@ void SteerTo(Playtest& test, const Selector& object)
 
 void SteerUntil(Playtest& test, const Selector& object, const Condition& condition)
 {
-    Pursue(test, {.goals = [&] { return object.FindAll(); }, .seconds = kSecondsForWalk},
+    Pursue(test, {.goals = [&] { return Standing(object); }, .seconds = kSecondsForWalk},
            [&] { return condition.check(test); });
-}
-
-/// The fallen lie about for a while, with their colliders off.
-bool IsLivingEnemy(const Node& node)
-{
-    if (!node.HasTag("Enemy")) {
-        return false;
-    }
-    const Ref<Collider> body = node.Find<Collider>();
-    return !body || body->IsEnabled();
 }
 
 /// Those far from the hero are switched off, and a player would go and find them.
@@ -320,6 +340,7 @@ Vocabulary HeroVocabulary()
         .conditions =
             {
                 {"hero is at most METRES m from OBJECT", HeroIsNear},
+                {"hero is at least METRES m from OBJECT", HeroIsFar},
                 {"every enemy has fallen", EveryEnemyHasFallen},
                 {"hero has N TEXT", HeroHasStat},
                 {"TEXT has hurt the hero", HasHurtTheHero},

@@ -1,3 +1,4 @@
+#include "engine/locale/locale.h"
 #include "game/combat/ai/summon_enemy_with_animation.h"
 #include "game/combat/characters/elites.h"
 #include "game/combat/projectiles/bullet_base.h"
@@ -288,6 +289,19 @@ TEST_F(ShippedEnemiesTest, AShadesWindFreezesTheHeroForAMoment)
     ASSERT_TRUE(RunUntil([this] { return m_hero->characterBool->isFrozen; }, 5));
     EXPECT_TRUE(RunUntil([this] { return !m_hero->characterBool->isFrozen; }, 1.5F));
     EXPECT_GT(DistanceToHero(shade), 2.5F);
+}
+
+TEST_F(ShippedEnemiesTest, EveryOrdinaryKindHasANameAndADescriptionInEveryLanguage)
+{
+    for (const Locale::Language& language : Locale::Languages()) {
+        ASSERT_TRUE(Locale::SetLanguage(language.code));
+        for (const char* kind : {"BarrowGhoul", "GloomWraith", "BoneTotem", "TombShieldbearer", "BoneCaller",
+                                 "GraveMender", "GraveRobber", "PlagueBloat", "BoneDervish", "RimeShade"}) {
+            const std::string name = fmt::format("Enemy_{}", kind);
+            EXPECT_TRUE(Locale::Find(name)) << language.code << ": " << name;
+            EXPECT_TRUE(Locale::Find(name + "_Description")) << language.code << ": " << name;
+        }
+    }
 }
 
 } // namespace

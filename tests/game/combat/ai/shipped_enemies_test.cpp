@@ -2,6 +2,7 @@
 #include "game/combat/ai/summon_enemy_with_animation.h"
 #include "game/combat/characters/elites.h"
 #include "game/combat/projectiles/bullet_base.h"
+#include "game/combat/projectiles/bullet_missile.h"
 #include "game/core/resources/game_resource_manager.h"
 #include "game/dungeon/layout/dungeon_generator.h"
 #include "tests/game/combat/ai/enemies_test.h"
@@ -238,6 +239,26 @@ TEST_F(ShippedEnemiesTest, AMenderRaisesAFallenGrunt)
     ASSERT_TRUE(Reaches(mender, "Mend"));
     EXPECT_TRUE(RunUntil([&] { return grunt.status == Status::alert; }, 3));
     EXPECT_GT(grunt.GetValueFromCombatUnit(Const::HP), 0);
+}
+
+TEST_F(ShippedEnemiesTest, ARobbersSickleComesBackToItsHand)
+{
+    RunSeconds(kCooldowns);
+    m_hero->agent->Warp({0, 0, -4});
+    const Enemy& robber = Attacker("grave_robber", {0, 0, -11});
+    ASSERT_TRUE(RunUntil([] { return !Scenes::FindAll<ProjectVQ::Bullet::BulletBoomerang>().empty(); }, 8));
+    m_hero->agent->Warp({8, 0, -4});
+    const Ref<ProjectVQ::Bullet::BulletBoomerang> sickle =
+        Scenes::FindAll<ProjectVQ::Bullet::BulletBoomerang>().front();
+    float farthest = 0;
+    const bool isBack = RunUntil(
+        [&] {
+            const float distance = Length(Flat(sickle->GetNode().Position() - robber.Position()));
+            farthest = std::max(farthest, distance);
+            return farthest > 5 && distance < 0.5F;
+        },
+        4);
+    EXPECT_TRUE(isBack) << "it went " << farthest << " m";
 }
 
 TEST_F(ShippedEnemiesTest, ARobberRunsFromAHeroWhoClosesIn)

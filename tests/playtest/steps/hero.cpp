@@ -52,11 +52,15 @@ void Pursue(Playtest& test, const Pursuit& pursuit, const std::function<Verdict(
     }
 }
 
-/// The fallen lie about for a while, with their colliders off.
+/// The fallen lie about for a while, with their colliders off but for those that never move.
 bool IsLivingEnemy(const Node& node)
 {
     if (!node.HasTag("Enemy")) {
         return false;
+    }
+    if (const Ref<ProjectVQ::Character> fighter = node.Find<ProjectVQ::Character>()) {
+        const ProjectVQ::Character::Status status = fighter->GetStatus();
+        return status != ProjectVQ::Character::Status::dead && status != ProjectVQ::Character::Status::destroy;
     }
     const Ref<Collider> body = node.Find<Collider>();
     return !body || body->IsEnabled();

@@ -219,10 +219,11 @@ children:
 
 TEST(VendorText, TypesOneUnitAtATimeAndEndsWhole)
 {
-    EXPECT_THAT(VendorManager::TypingSteps("Axe"), ElementsAre("A", "Ax", "Axe"));
-    EXPECT_THAT(VendorManager::TypingSteps(""), testing::IsEmpty());
+    // It starts from the empty text, so the first letter waits one step like the others.
+    EXPECT_THAT(VendorManager::TypingSteps("Axe"), ElementsAre("", "A", "Ax", "Axe"));
+    EXPECT_THAT(VendorManager::TypingSteps(""), ElementsAre(""));
     // A character beyond sixteen bits takes two steps, and is never shown in half.
-    EXPECT_THAT(VendorManager::TypingSteps("a\U0001F5E1"), ElementsAre("a", "a", "a\U0001F5E1"));
+    EXPECT_THAT(VendorManager::TypingSteps("a\U0001F5E1"), ElementsAre("", "a", "a", "a\U0001F5E1"));
 }
 
 TEST(SightCone, ItsRaysFanOutFromItsWidestAngle)

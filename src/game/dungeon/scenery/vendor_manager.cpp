@@ -30,7 +30,7 @@ void VendorManager::Describe(Type<VendorManager>& type)
 
 std::vector<std::string> VendorManager::TypingSteps(std::string_view text)
 {
-    std::vector<std::string> steps;
+    std::vector<std::string> steps{""}; // The field stays empty for a moment before the first letter.
     std::u32string shown;
     for (const char32_t letter : DecodeUtf8(text)) {
         if (letter >= kFirstBeyondSixteenBits) {

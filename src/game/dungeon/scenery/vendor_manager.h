@@ -18,8 +18,8 @@ public:
     void ShowText(const std::string& text);
     void HideHighLightRings() const;
 
-    /// What the text field shows after each step: one UTF-16 unit more each time, the last being the whole text. A
-    /// step that would split a character in two shows it whole one step later.
+    /// What the text field shows after each step: first nothing, then one UTF-16 unit more each time, the last being
+    /// the whole text. A step that would split a character in two shows it whole one step later.
     static std::vector<std::string> TypingSteps(std::string_view text);
 
 private:

@@ -3,7 +3,9 @@
 #include "engine/assets/content.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/random.h"
+#include "engine/camera/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/cloudsave/cloud_save.h"
 #include "game/combat/ai/ai_variable_bool.h"
@@ -16,6 +18,7 @@
 #include "game/dungeon/interactables/key_chest.h"
 #include "game/dungeon/loot/item_drop_system.h"
 #include "game/dungeon/scenery/breakable_object.h"
+#include "game/dungeon/scenery/fade_obstructions.h"
 #include "game/dungeon/scenery/line_of_sight.h"
 #include "game/dungeon/scenery/minimap.h"
 #include "game/dungeon/scenery/spike_trap.h"
@@ -182,6 +185,33 @@ TEST_F(SceneryTest, TheMapRevealsWhatComesInReach)
     EXPECT_TRUE(far->GetNode().Get<SpriteRenderer>().IsEnabled());
     EXPECT_LT(dark(), unseen - 1) << "its neighbours came in reach together";
     EXPECT_EQ(Hero::Instance->miniMapRing->LocalScale(), Vec3(10));
+}
+
+TEST_F(SceneryTest, AWallFadesWhileItHidesTheHeroAndComesBackOnceItNoLongerDoes)
+{
+    Node& eye = Camera::Main()->GetNode();
+    const auto& fader = eye.Get<FadeObstructions>();
+    Node& wall =
+        Content::Template("dungeon/crypt/wall")->Copy({.position = Lerp(eye.Position(), Hero().Position(), 0.5F)});
+    const Ref<Node> hider = wall.FindChild("FadeVolume");
+    const auto listed = [&] { return std::ranges::find(fader.Obstructions, hider) != fader.Obstructions.end(); };
+    const auto alpha = [&wall] { return wall.Get<MeshRenderer>().OwnMaterial()->GetFloat("_Alpha"); };
+    RunFrames(2);
+
+    // The camera looks again only once the hero has moved a metre.
+    Hero().Move(kRight * 1.5F);
+    RunSeconds(0.5F);
+    ASSERT_TRUE(listed());
+    EXPECT_TRUE(wall.Get<Obstruction>().isFade);
+    EXPECT_NEAR(alpha(), 0.35F, 1e-3F);
+
+    // Out of the line of sight, it leaves the list at the next look and turns solid again.
+    wall.Move(kUp * 60.0F);
+    Hero().Move(kRight * -1.5F);
+    RunSeconds(0.5F);
+    EXPECT_FALSE(listed());
+    EXPECT_FALSE(wall.Get<Obstruction>().isFade);
+    EXPECT_NEAR(alpha(), 1, 1e-3F);
 }
 
 TEST_F(SceneryTest, TheDemonHandWaitsHuntsAndSlamsOnceItHasHoveredOverTheHero)

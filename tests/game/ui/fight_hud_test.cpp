@@ -173,6 +173,20 @@ TEST_F(FightHud, ManaFlashesAtEachWholeUnit)
     }
 }
 
+TEST_F(FightHud, ManaFlashHoldsItsWhiteAndRestsBeforeTheNext)
+{
+    const Color rest = Bar().GetCurrentManaBarColor();
+    Bar().SetMana(100);
+    RunSeconds(0.4F);
+    EXPECT_NEAR(Bar().GetCurrentManaBarColor().r, 1, 0.01F);
+
+    // Filling the next unit while the first flash rests starts none.
+    RunSeconds(0.4F);
+    Bar().SetMana(200);
+    RunSeconds(0.3F);
+    EXPECT_NEAR(Bar().GetCurrentManaBarColor().r, rest.r, 0.01F);
+}
+
 TEST_F(FightHud, StacksShowAgainAfterRunningOutAndAreAllRemoved)
 {
     BuffBarView& buffs = *BuffBarView::instance;

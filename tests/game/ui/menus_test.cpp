@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/text.h"
 #include "game/cloudsave/cloud_save.h"
 #include "game/combat/characters/hero.h"
 #include "game/core/framework.h"
@@ -170,6 +171,43 @@ TEST_F(Menus, TheLevelSelectWaitsForTheTownsViews)
     RunFrames(2);
     EXPECT_TRUE(Shows("LevelSelect"));
     EXPECT_FALSE(GetTownView<TownUI>()) << "views are found by their exact class";
+}
+
+TEST_F(Menus, TheLevelSelectPagesAcrossDifficultiesAndFollowsAProgressThatShrank)
+{
+    const auto progress = [](int zoneTimes) {
+        SeedSaved("ZoneTimes", zoneTimes);
+        Await(Record().ReloadZoneTimes());
+    };
+    const auto shown = [] {
+        const ActManager& pager = *ActManager::instance;
+        return std::tuple(pager.CurrentAct, pager.CurrentUsingActViewIndex, pager.CurrentDifficultyIndex);
+    };
+    ActManager& pager = *ActManager::instance;
+    const auto part = [&pager](std::string_view name) -> Node& { return *pager.GetNode().FindDescendant(name); };
+    progress(27);
+    const LevelSelectButton& first = Level(0);
+    EXPECT_EQ(shown(), std::tuple(5, 0, 1));
+    EXPECT_EQ(part("DifficultyHint").Get<Text>().GetText(), "Difficulty 102%");
+    EXPECT_EQ(first.levelSelectData.ID, 25);
+    EXPECT_EQ(first.levelSelectData.FinalMonsterEnhancePercentage, 737);
+    EXPECT_EQ(first.levelState, LevelSelectButton::LevelState::completed);
+    EXPECT_FALSE(part("NextAct").IsActiveSelf());
+
+    pager.AddCurrentDungeonTimes(-1);
+    EXPECT_EQ(shown(), std::tuple(4, 4, 0));
+    pager.AddCurrentDungeonTimes(1);
+    pager.AddCurrentDungeonTimes(1);
+    EXPECT_EQ(shown(), std::tuple(5, 0, 1)) << "no paging beyond the highest act reached";
+
+    // A new season takes the progress back: the pager starts over at the highest act.
+    Menu().SetLevelSelectView(false);
+    progress(0);
+    Menu().SetLevelSelectView(true);
+    EXPECT_EQ(shown(), std::tuple(0, 0, 0));
+    EXPECT_TRUE(part("Page1").Get<Button>().IsInteractable());
+    EXPECT_FALSE(part("Page2").Get<Button>().IsInteractable());
+    EXPECT_EQ(pager.GetCurrentView()->levelSelectButtons[0]->levelState, LevelSelectButton::LevelState::selectable);
 }
 
 TEST_F(Menus, TheTutorialCannotBeLeftThroughThePauseView)

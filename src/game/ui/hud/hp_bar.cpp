@@ -225,11 +225,14 @@ void HPBar::FlashAtNextSegment(float fill)
     }
     ++m_lastFlashIndex;
     if (!std::exchange(m_isFlashing, true)) {
+        // White, held a moment, back to the bar's own colour, and a rest before the next flash may start.
         const auto fadeTo = [this](const Color& color) {
             return Tween::Property(*this, &HPBar::GetCurrentManaBarColor, &HPBar::SetManaBarColor, color,
                                    kHalfFlashSeconds);
         };
-        fadeTo(kWhite).Then(fadeTo(manaBaseColor)).OnComplete([this] { m_isFlashing = false; });
+        fadeTo(kWhite).Then(fadeTo(manaBaseColor).Delayed(kHalfFlashSeconds)).OnComplete(*this, [this] {
+            CallAfter(kHalfFlashSeconds, [this] { m_isFlashing = false; });
+        });
     }
 }
 

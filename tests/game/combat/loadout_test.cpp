@@ -43,7 +43,8 @@ TEST_F(LoadoutTest, EveryShippedItemFindsItsOwnRow)
     for (const auto& row : AllRows<Data::EquipmentData>()) {
         Equipment().UnEquipAll();
         Equipment().EquipWeapon(Content::Template(row.PrefabName));
-        const auto items = m_hero->GetNode().FindAllInChildren<Weapon>();
+        // A pet flies free of the hero, so only its list knows it.
+        const auto items = row.Position == "Pet" ? m_hero->allPet : m_hero->GetNode().FindAllInChildren<Weapon>();
         ASSERT_EQ(items.size(), 1) << row.Name;
         EXPECT_EQ(items.front()->Row().ID, row.ID);
     }

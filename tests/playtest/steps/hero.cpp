@@ -326,6 +326,18 @@ Verdict HasFallenTwice(Playtest& /*test*/, const std::string& name)
     return HasFallenTimes(name, 2);
 }
 
+Verdict HeroHasAtLeast(Playtest& /*test*/, int amount, const std::string& stat)
+{
+    const int actual = ProjectVQ::Hero::Instance->combatUnit->GetValue(stat);
+    return {actual >= amount, fmt::format("the hero has {} {}", actual, stat)};
+}
+
+Verdict HeroHasAtMost(Playtest& /*test*/, int amount, const std::string& stat)
+{
+    const int actual = ProjectVQ::Hero::Instance->combatUnit->GetValue(stat);
+    return {actual <= amount, fmt::format("the hero has {} {}", actual, stat)};
+}
+
 } // namespace
 
 Vocabulary HeroVocabulary()
@@ -350,6 +362,8 @@ Vocabulary HeroVocabulary()
                 {"TEXT has hurt the hero", HasHurtTheHero},
                 {"a TEXT has fallen", HasFallen},
                 {"a TEXT has fallen twice", HasFallenTwice},
+                {"hero has at least N TEXT", HeroHasAtLeast},
+                {"hero has at most N TEXT", HeroHasAtMost},
             },
     };
 }

@@ -63,10 +63,11 @@ public:
     {
     }
 
-    /// Replaces the fallen and fires what has landed.
+    /// Replaces the fallen, fires what has landed and heals the hero before it can fall.
     void KeepUp()
     {
         const Ref<Node> hero = Hero::Instance->GetNode();
+        Heal(*Hero::Instance);
         std::erase_if(m_enemies, [](const Ref<Enemy>& enemy) { return !enemy || enemy->IsFallen(); });
         while (std::ssize(m_enemies) < m_size) {
             const Vec2 spread = Random().InDisc() * m_radius;
@@ -87,6 +88,15 @@ public:
     const std::vector<Ref<Enemy>>& Enemies() const { return m_enemies; }
 
 private:
+    static void Heal(const Hero& hero)
+    {
+        CombatUnit& stats = *hero.GetCombatUnit();
+        const int most = stats.GetValue(Const::MaxHP);
+        if (stats.GetValue(Const::HP) < most / 2) {
+            stats.Base(Const::HP).Set(most);
+        }
+    }
+
     void Fire(Enemy& enemy, const Node& hero)
     {
         if (!m_bolt) {

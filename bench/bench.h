@@ -14,7 +14,8 @@ namespace bench {
 std::filesystem::path& ShotsFolder();
 
 /// Plays a script of bench/scripts on a fresh install, and then measures. A failure of either skips the benchmark
-/// with its report.
-void Play(benchmark::State& state, std::string_view script, const std::function<void(playtest::Playtest&)>& measure);
+/// with its report. The install is kept in `dataFolder` when one is given.
+void Play(benchmark::State& state, std::string_view script, const std::function<void(playtest::Playtest&)>& measure,
+          const std::filesystem::path& dataFolder = {});
 
 } // namespace bench

@@ -16,12 +16,13 @@ std::filesystem::path& ShotsFolder()
     return folder;
 }
 
-void Play(benchmark::State& state, std::string_view script, const std::function<void(playtest::Playtest&)>& measure)
+void Play(benchmark::State& state, std::string_view script, const std::function<void(playtest::Playtest&)>& measure,
+          const std::filesystem::path& dataFolder)
 {
     const tests::TempFolder data;
     const tests::TempFolder shots;
     playtest::Playtest::Options options{
-        .game = {.dataFolder = data.Path(), .seed = 1, .testTime = kFreshInstallTime},
+        .game = {.dataFolder = dataFolder.empty() ? data.Path() : dataFolder, .seed = 1, .testTime = kFreshInstallTime},
         .shots = ShotsFolder().empty() ? shots.Path() : ShotsFolder(),
     };
     std::vector<playtest::Line> lines = playtest::ReadScript(std::filesystem::path(TORVANEL_BENCH_SCRIPTS) / script);

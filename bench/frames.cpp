@@ -170,6 +170,9 @@ void CrowdFrame(benchmark::State& state)
         }
         state.counters["enemies"] = static_cast<double>(crowd.Enemies().size());
         state.counters["projectiles"] = static_cast<double>(crowd.Shots());
+        if (Hero::Instance->IsFallen()) {
+            state.SkipWithError("the hero fell, and the fight did not hold its load");
+        }
     });
 }
 

@@ -13,6 +13,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <fstream>
 #include <thread>
@@ -28,7 +29,7 @@ constexpr engine::Vec2 kPictureSize{444, 960};
 constexpr std::chrono::seconds kPatience{60};
 constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 
-/// The most memory that the process has held so far, from the kernel's count.
+/// The most memory that the process has held since `ForgetPeak`, from the kernel's count.
 double PeakMegabytes()
 {
     std::ifstream status("/proc/self/status");
@@ -38,6 +39,13 @@ double PeakMegabytes()
         }
     }
     return 0;
+}
+
+/// Gives back what is free and starts the peak afresh from what is held now, so that the starts' own peak shows.
+void ForgetPeak()
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 bool AnyShows(const std::string& object)
@@ -116,6 +124,7 @@ Wait TimeStart(const std::filesystem::path& dataFolder, const std::function<bool
 /// Every iteration times a whole start of its own, which the benchmark's clock would count with its teardown.
 void Report(benchmark::State& state, const std::function<Wait()>& oneStart)
 {
+    ForgetPeak();
     try {
         int frames = 0;
         for (auto _ : state) {

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/locale/locale.h"
 #include "engine/ui/graphics/text.h"
 #include "game/cloudsave/db_data.h"
 #include "game/combat/characters/hero.h"
@@ -218,6 +219,37 @@ TEST_F(ChestDialog, ATapTooManyOnKeysPaysAndGrantsOnce)
     EXPECT_EQ(Saved("Key").As<int>(), 5 - price);
     EXPECT_EQ(SavedState(0), static_cast<int>(opened));
     EXPECT_EQ(Saved("Gold").As<int>(), LuckyDrawManager::instance->chestSlotBoxes.front().amount);
+}
+
+TEST_F(ChestDialog, ARefusedPaymentOpensNothingAndShowsTheStoredBalance)
+{
+    struct Case {
+        const char* currency;
+        const char* hint;
+        Task<> (ChestMenuView::*open)();
+    };
+    LoadTable<ChestData>(R"([{"ID": 1, "KeyToUnlock": 3, "GemsToUnlock": 4, "MinGold": 5, "MaxGold": 9}])");
+    for (const auto& [currency, hint, open] :
+         {Case{"Key", "HintView_NeedKey", &ChestMenuView::OpenChestWithKey},
+          Case{"Gem", "HintView_NotEnoughGems", &ChestMenuView::OpenChestWithGem}}) {
+        SCOPED_TRACE(currency);
+        SeedSaved(currency, 10);
+        Await(Record().ReloadKey());
+        Await(Record().ReloadGem());
+        OpenDialog();
+        SeedSaved(currency, 1); // Spent elsewhere: the cached balance is out of date.
+        (Dialog().*open)();
+        RunSeconds(2);
+        EXPECT_EQ(SlotAt(0).slotState, TapToOpen);
+        EXPECT_EQ(SavedState(0), static_cast<int>(TapToOpen));
+        EXPECT_EQ(Saved(currency).As<int>(), 1);
+        EXPECT_EQ(std::string(currency) == "Key" ? Record().Key() : Record().Gem(), 1) << "reloaded";
+        EXPECT_TRUE(Saved("Gold").IsNull() || Saved("Gold").As<int>() == 0) << "no loot";
+        EXPECT_FALSE(ProjectVQ::UI::GeneralLoadingScreen::Instance->root->IsActiveSelf());
+        EXPECT_EQ(Scenes::FindNode("ToastText")->Get<Text>().GetText(), Locale::Translate(hint));
+        EXPECT_TRUE(Dialog().IsOpening) << "the dialog stays open";
+        Dialog().CloseMenu();
+    }
 }
 
 TEST_F(ChestDialog, WithoutTheServersTimeTheSpeedUpAdStartsNothing)

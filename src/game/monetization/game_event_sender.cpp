@@ -34,14 +34,13 @@ void GameEventSender::RegisterGameEventSender(std::shared_ptr<IGameEventSendable
     AddOnce(m_gameEventSenders, std::move(sender));
 }
 
-void GameEventSender::Unregister(const std::shared_ptr<IEventSendable>& sender)
+void GameEventSender::Remove(const std::shared_ptr<IEventSendable>& eventSender,
+                             const std::shared_ptr<IGameEventSendable>& gameEventSender)
 {
-    if (!sender) {
-        return;
+    if (eventSender) {
+        std::erase(m_eventSenders, eventSender);
     }
-    // A sender may take either kind of event or both: it leaves whichever lists hold it.
-    std::erase(m_eventSenders, sender);
-    if (const auto gameEventSender = std::dynamic_pointer_cast<IGameEventSendable>(sender)) {
+    if (gameEventSender) {
         std::erase(m_gameEventSenders, gameEventSender);
     }
 }

@@ -26,8 +26,15 @@ public:
 
     void RegisterCustomEventSender(std::shared_ptr<IEventSendable> sender);
     void RegisterGameEventSender(std::shared_ptr<IGameEventSendable> sender);
-    /// Removes the sender from whichever of the two lists hold it.
-    void Unregister(const std::shared_ptr<IEventSendable>& sender);
+    /// Removes the sender from whichever of the two lists hold it, whichever of the two kinds it is.
+    template <class Sender>
+    void Unregister(const std::shared_ptr<Sender>& sender)
+    {
+        if (sender) {
+            Remove(std::dynamic_pointer_cast<IEventSendable>(sender),
+                   std::dynamic_pointer_cast<IGameEventSendable>(sender));
+        }
+    }
 
     /// Throws unless the message is all ASCII letters, digits and "_".
     void SendCustomEvent(const std::string& msg) const;
@@ -38,6 +45,8 @@ public:
     void SendGameLoseEvent(GameEventArgs args) const;
 
 private:
+    void Remove(const std::shared_ptr<IEventSendable>& eventSender,
+                const std::shared_ptr<IGameEventSendable>& gameEventSender);
     template <class Argument>
     void SendToAll(void (IGameEventSendable::*send)(Argument), Argument argument) const;
 

@@ -134,6 +134,16 @@ struct CustomOnly : SARVIKMonetization::Event::IEventSendable {
     std::string sent;
 };
 
+struct GameOnly : SARVIKMonetization::Event::IGameEventSendable {
+    void SendGameStartEvent(int level) override { sent += fmt::format("start{} ", level); }
+    void SendGameStartEvent(SARVIKMonetization::Event::GameEventSender::GameEventArgs /*args*/) override {}
+    void SendGameWinEvent(int /*level*/) override {}
+    void SendGameWinEvent(SARVIKMonetization::Event::GameEventSender::GameEventArgs /*args*/) override {}
+    void SendGameLoseEvent(int /*level*/) override {}
+    void SendGameLoseEvent(SARVIKMonetization::Event::GameEventSender::GameEventArgs /*args*/) override {}
+    std::string sent;
+};
+
 struct BothKinds : CustomOnly, SARVIKMonetization::Event::IGameEventSendable {
     void SendGameStartEvent(int level) override { sent += fmt::format("start{} ", level); }
     void SendGameStartEvent(SARVIKMonetization::Event::GameEventSender::GameEventArgs /*args*/) override {}
@@ -150,16 +160,23 @@ TEST_F(Monetization, ASenderOfEitherKindLeavesEveryListItIsOn)
     SARVIKMonetization::Event::GameEventSender senders;
     const auto custom = std::make_shared<CustomOnly>();
     const auto both = std::make_shared<BothKinds>();
+    const auto gameOnly = std::make_shared<GameOnly>();
+    const auto kept = std::make_shared<GameOnly>();
     senders.RegisterCustomEventSender(custom);
     senders.RegisterCustomEventSender(both);
     senders.RegisterGameEventSender(both);
+    senders.RegisterGameEventSender(gameOnly);
+    senders.RegisterGameEventSender(kept);
 
     EXPECT_NO_THROW(senders.Unregister(custom));
     senders.Unregister(both);
+    EXPECT_NO_THROW(senders.Unregister(gameOnly));
     senders.SendCustomEvent("Level_1");
     senders.SendGameStartEvent(1);
     EXPECT_EQ(custom->sent, "");
     EXPECT_EQ(both->sent, "");
+    EXPECT_EQ(gameOnly->sent, "");
+    EXPECT_EQ(kept->sent, "start1 ");
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "engine/assets/content.h"
+#include "engine/ui/rect.h"
 #include "game/core/data/combat_tables.h"
 #include "game/core/data/reward_tables.h"
 #include "game/core/data/static_tables.h"
 #include "game/core/framework.h"
 #include "game/rewards/battle_pass/battle_pass_season.h"
+#include "game/rewards/shop/roulette_rules.h"
 #include "game/rewards/shop/roulette_view.h"
 #include "game/rewards/shop/shop_bundle.h"
 #include "tests/support/world_test.h"
@@ -98,6 +100,34 @@ TEST_F(RewardContent, TheWheelHasSixDistinctPrizesThatCanBeDrawnAndGranted)
     }
     EXPECT_GE(drawable.size(), static_cast<std::size_t>(UI::Roulette::kSlotCount));
     EXPECT_TRUE(gems);
+}
+
+TEST_F(RewardContent, TheWheelPaysTheSlotThatStopsUnderThePointer)
+{
+    // Without the bursts, which fly to the currency panel of another screen.
+    engine::Node& wheel = Build(R"(
+        extends: ui/roulette/roulette
+        RouletteView: {DiamondFly: !remove , GoldFly: !remove , KeyFly: !remove }
+        children: {GemFly: !remove , GoldFly: !remove , KeyFly: !remove }
+    )");
+    const engine::Ref<engine::Node> disc = wheel.FindChild("Body/Wheel/Disc");
+    ASSERT_TRUE(disc);
+    // Turned as a spin turns it, by steps of several sizes, and read as a stop reads it.
+    for (const float step : {60.0F, 17.0F, 113.0F, 41.0F, 89.0F, 60.0F}) {
+        disc->SetLocalRotation(engine::AngleAxis(step, {0, 0, -1}) * disc->LocalRotation());
+        int highest = -1;
+        float highestY = 0;
+        for (int slot = 0; slot < UI::Roulette::kSlotCount; ++slot) {
+            const engine::Ref<engine::Node> prize = disc->FindChild(fmt::format("Slot{}", slot));
+            ASSERT_TRUE(prize);
+            const float y = (disc->LocalRotation() * engine::Vec3(engine::Rect::Of(*prize).Offset(), 0)).y;
+            if (highest < 0 || y > highestY) {
+                highest = slot;
+                highestY = y;
+            }
+        }
+        EXPECT_EQ(UI::Roulette::SlotAt(disc->Euler().z), highest) << "at " << disc->Euler().z << " degrees";
+    }
 }
 
 TEST_F(RewardContent, EachBundleHasAChestAndNamesRowsThatExist)

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "game/cloudsave/db_data.h"
+#include "game/progression/heroes/player_portrait_level.h"
 #include "game/ui/level_select/act_view.h"
 #include "game/ui/level_select/level_numbering.h"
 #include "game/ui/menu_manager.h"
@@ -39,6 +40,7 @@ void ActManager::Describe(Type<ActManager>& type)
     type.Field("leftButton", &ActManager::leftButton);
     type.Field("levelSelectTutorial", &ActManager::levelSelectTutorial);
     type.Field("rerollBonusText", &ActManager::rerollBonusText);
+    type.Field("highestPlayer", &ActManager::highestPlayer);
     type.Field("difficultySlider_actText", &ActManager::difficultySlider_actText);
     type.Field("difficultySlider_diffText", &ActManager::difficultySlider_diffText);
     type.Field("difficultySlider_currentDiffHintText", &ActManager::difficultySlider_currentDiffHintText);

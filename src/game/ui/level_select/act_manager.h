@@ -6,6 +6,7 @@
 
 class ActView;
 class ButtonPress;
+class PlayerPortraitLevel;
 
 namespace engine {
 class Button;
@@ -56,6 +57,7 @@ public:
     engine::Ref<engine::Button> returnButton;
     engine::Ref<engine::Node> levelSelectTutorial;
     engine::Ref<engine::Text> rerollBonusText;
+    engine::Ref<PlayerPortraitLevel> highestPlayer; ///< The best player's badge on the pager, when content places one.
 
 private:
     static constexpr ActData kNoBonus{.runeBonus = 1, .goldBonus = 1, .expBonus = 1, .shardBonus = 1};

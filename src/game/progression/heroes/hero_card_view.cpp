@@ -67,7 +67,7 @@ void HeroPassiveCard::Show(const AbilityData& ability, int level)
 {
     attackName->SetText(Locale::Translate("Abilities/" + ability.AbilityName));
     icon->SetSprite(ability.GetIcon());
-    lv->SetText(Format("lv. {0}", level));
+    lv->SetText(Locale::Format("lv. {0}", level));
 }
 
 void HeroCardView::Describe(Type<HeroCardView>& type)

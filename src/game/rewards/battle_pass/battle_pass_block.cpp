@@ -28,7 +28,7 @@ std::string RankLabel(const ProjectVQ::BPRule& rule)
     using ProjectVQ::ReachGoal;
     switch (rule.reachGoal) {
     case ReachGoal::None:
-        return "None";
+        return Locale::Translate("None");
     case ReachGoal::HeroLevel:
         return Locale::Format("Hero {0}", rule.goal);
     case ReachGoal::MainRoad:

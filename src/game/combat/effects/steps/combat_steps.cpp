@@ -13,6 +13,7 @@
 #include "game/combat/items/weapon.h"
 #include "game/combat/projectiles/bullet_base.h"
 #include "game/combat/projectiles/bullet_manager.h"
+#include "game/core/tools/general_coroutine_runner.h"
 #include "game/dungeon/dungeon_manager.h"
 #include "game/dungeon/layout/dungeon_generator.h"
 #include "game/ui/hud/buff_bar_view.h"
@@ -257,7 +258,9 @@ void EReviveTarget::DoEvent()
     targetCastPfx->GetNode().SetPosition(fallen->Position() + kAboveGround * kUp);
     targetCastPfx->Play();
     fallen->ChangeStatus(Character::Status::revive);
-    CallAfter(delayTime, IfAlive(*fallen, [fallen] { fallen->Revive(); }));
+    // Not the healer's own call: a healer struck down meanwhile would leave the ally neither dead nor alive.
+    DrommelGameCore::Static::GeneralCoroutineRunner::Instance().CallAfter(
+        delayTime, IfAlive(*fallen, [fallen] { fallen->Revive(); }));
 }
 
 ENGINE_REGISTER(EChangeCharacterAnimSpeed);

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "game/combat/effects/ez_event.h"
 #include "tests/game/combat/fighters_test.h"
 
@@ -44,6 +45,19 @@ TEST_F(FightersTest, AHealerRaisesOnlyTheFallenAndOnlyOnceEvenIfItFallsMeanwhile
     RunSeconds(0.2F);
     EXPECT_EQ(fallen.status, Status::alert);
     EXPECT_EQ(Stat(fallen, Const::HP).Value(), 200);
+}
+
+TEST_F(FightersTest, ATransformationWithoutAHeroOfItsOwnChangesTheCurrentOne)
+{
+    Node& change = Build(R"(
+        HeroTransformation: {human: Human, werewolf: Wolf}
+        children:
+          Human: {Animator: {controller: {states: {Default: }}}}
+          Wolf: {Animator: {controller: {states: {Default: }}}})");
+    RunFrames();
+    Fire(change);
+    EXPECT_EQ(m_hero->animator, change.FindChild("Wolf")->Find<Animator>());
+    EXPECT_FALSE(change.FindChild("Human")->IsActiveSelf());
 }
 
 } // namespace

@@ -185,7 +185,7 @@ void HeroTransformation::Describe(Type<HeroTransformation>& type)
 
 void HeroTransformation::DoEvent()
 {
-    hero->animator = werewolf;
+    Owner()->animator = werewolf;
     for (const Ref<Visual>& renderer : renderers) {
         if (renderer && renderer->GetMaterial().Has(kAccentColor)) {
             renderer->OwnMaterial()->SetColor(kAccentColor, kWhite);
@@ -196,7 +196,12 @@ void HeroTransformation::DoEvent()
 
 void HeroTransformation::OnStart()
 {
-    renderers = hero->GetNode().FindAllInChildren<Visual>();
+    renderers = Owner()->GetNode().FindAllInChildren<Visual>();
+}
+
+Ref<Hero> HeroTransformation::Owner() const
+{
+    return hero ? hero : Hero::Instance;
 }
 
 } // namespace ProjectVQ

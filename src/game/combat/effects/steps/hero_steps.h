@@ -91,8 +91,9 @@ public:
 
 private:
     void OnStart() override;
+    engine::Ref<Hero> Owner() const;
 
-    engine::Ref<Hero> hero;
+    engine::Ref<Hero> hero; ///< None: the current hero.
     engine::Ref<engine::Animator> human;
     engine::Ref<engine::Animator> werewolf;
     std::vector<engine::Ref<engine::Visual>> renderers;

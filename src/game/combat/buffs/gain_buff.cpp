@@ -10,6 +10,7 @@ ENGINE_REGISTER(GainBuff);
 void GainBuff::Describe(Type<GainBuff>& type)
 {
     type.Field("key", &GainBuff::key);
+    type.Field("multiplier", &GainBuff::multiplier);
     type.Field("value", &GainBuff::value);
 }
 

@@ -13,6 +13,7 @@ public:
 
 private:
     std::string key;
+    float multiplier = 0; ///< Kept from content; the amount lent is `value`.
     int value = 5;
     std::shared_ptr<CombatUnit> combatUnit;
 };

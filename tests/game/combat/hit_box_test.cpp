@@ -2,6 +2,7 @@
 #include "game/combat/effects/nt_event_base.h"
 #include "game/combat/hits/damage_rules.h"
 #include "game/combat/hits/spell_modifiers.h"
+#include "game/combat/hits/stretching_hit_box.h"
 #include "game/combat/projectiles/bullet_base.h"
 #include "tests/game/combat/arena_test.h"
 
@@ -270,6 +271,29 @@ TEST_F(SpellModifiers, APooledCopyIsAsGoodAsNewAfterAFailedCheckOrAFlight)
     hitAndReturn();
     ASSERT_THAT(Started(), testing::SizeIs(2));
     EXPECT_THAT(Started().back()->GetNode().Position(), tests::IsNear(foe.Position()));
+}
+
+TEST_F(SpellModifiers, ABeamBeforeAFailingPartGetsItsEndsButNoShotStarts)
+{
+    Content::AddFile("beamed.yaml", R"(
+        SpellMechanicModifier:
+          modifierData:
+            - stretchingHitBox_nullable: Beam
+            - bulletGameObject: Echo
+              bullet_nullable: [Echo]
+              conditions: [SpecialAbilityCondition_HaveBuff: Buffs/Chill/Chill]
+        children:
+          Beam: {StretchingHitBox: {hitBox: .}, HitBox: {sourceName: Default}}
+          Echo: {BulletBase: {}})");
+    Node& spawner = Build("{}");
+    SpawnedModifiers spawned;
+    spawned.Spawn("beamed", spawner, foe, knight);
+
+    const auto beam = Scenes::FindAll<StretchingHitBox>();
+    ASSERT_THAT(beam, testing::SizeIs(1));
+    EXPECT_EQ(beam[0]->specifiedStartTransform, Ref(spawner));
+    EXPECT_EQ(beam[0]->specifiedEndTransform, Ref(spawner));
+    EXPECT_THAT(Started(), IsEmpty());
 }
 
 TEST_F(SpellModifiers, AMechanicSpawnsAFrameLaterUnlessHiddenOrOwnerless)

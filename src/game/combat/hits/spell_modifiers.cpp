@@ -87,20 +87,23 @@ void SpellMechanicModifier::DoCheck()
 {
     const std::shared_ptr<CombatUnit> caster = owner->GetCombatUnit();
     const std::shared_ptr<CombatUnit> subject = target && target->GetCombatUnit() ? target->GetCombatUnit() : caster;
-    const auto failing = std::ranges::find_if_not(modifierData, [&](const ModifierData& part) {
-        return Data::SpecialAbilityCommand::Condition::AllHold(part.m_conditions, caster, subject);
-    });
-    if (failing == modifierData.end()) {
-        for (const ModifierData& part : modifierData) {
-            Arm(part);
+    for (const ModifierData& part : modifierData) {
+        if (!Data::SpecialAbilityCommand::Condition::AllHold(part.m_conditions, caster, subject)) {
+            // The parts before it keep the ends of their beams, but nothing is armed.
+            if (part.bulletGameObject) {
+                m_hiddenPart = part.bulletGameObject;
+                m_hiddenPart->SetActive(false);
+            }
+            return;
         }
-    } else if (failing->bulletGameObject) {
-        m_hiddenPart = failing->bulletGameObject;
-        m_hiddenPart->SetActive(false);
+        Stretch(part);
+    }
+    for (const ModifierData& part : modifierData) {
+        Arm(part);
     }
 }
 
-void SpellMechanicModifier::Arm(const ModifierData& part) const
+void SpellMechanicModifier::Stretch(const ModifierData& part) const
 {
     if (const Ref<StretchingHitBox> beam = part.stretchingHitBox_nullable) {
         if (startTransform_nullable) {
@@ -109,6 +112,12 @@ void SpellMechanicModifier::Arm(const ModifierData& part) const
         if (endTransform_nullable) {
             beam->specifiedEndTransform = endTransform_nullable;
         }
+    }
+}
+
+void SpellMechanicModifier::Arm(const ModifierData& part) const
+{
+    if (const Ref<StretchingHitBox> beam = part.stretchingHitBox_nullable) {
         beam->hitBox->SetOwner(owner);
     }
     for (const ModifierDataBullet& entry : part.bullet_nullable) {

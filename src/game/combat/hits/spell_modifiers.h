@@ -53,6 +53,7 @@ public:
     engine::Ref<engine::Node> endTransform_nullable;
 
 private:
+    void Stretch(const ModifierData& part) const;
     void Arm(const ModifierData& part) const;
 
     std::vector<ModifierData> modifierData;

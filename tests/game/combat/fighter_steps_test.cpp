@@ -1,4 +1,6 @@
 #include "engine/animation/animator.h"
+#include "game/combat/abilities/special_ability_command_container.h"
+#include "game/combat/buffs/buff_base.h"
 #include "game/combat/effects/ez_event.h"
 #include "tests/game/combat/fighters_test.h"
 
@@ -58,6 +60,53 @@ TEST_F(FightersTest, ATransformationWithoutAHeroOfItsOwnChangesTheCurrentOne)
     Fire(change);
     EXPECT_EQ(m_hero->animator, change.FindChild("Wolf")->Find<Animator>());
     EXPECT_FALSE(change.FindChild("Human")->IsActiveSelf());
+}
+
+TEST_F(FightersTest, APoisonThatKillsEndsWithItsVictimWhoseDeathMayStartAnother)
+{
+    Enemy& enemy = AddEnemy({3, 0, 0});
+    Stat(enemy, Const::HP).Set(3);
+    Enemy::OnEnemyDied->Add([this](Enemy& dead) {
+        Content::Load<Buff::BuffBase>("Buffs/Freeze/Freeze")->Start(dead.GetCombatUnit(), m_hero->GetCombatUnit(), 1);
+    });
+    Content::Load<Buff::BuffBase>("Buffs/Poison/Poison")->Start(m_hero->GetCombatUnit(), enemy.GetCombatUnit(), 9);
+    RunSeconds(1.1F);
+
+    EXPECT_EQ(enemy.status, Status::dead);
+    EXPECT_FALSE(Buff::BuffInstanceBase::Have("Poison", enemy.GetCombatUnit()));
+    EXPECT_TRUE(Buff::BuffInstanceBase::Have("Freeze", m_hero->GetCombatUnit()));
+    RunSeconds(1);
+    EXPECT_FALSE(Buff::BuffInstanceBase::Have("Freeze", m_hero->GetCombatUnit()));
+}
+
+TEST_F(FightersTest, AnAbilityGoesOnThroughTheDeathThatStripsItsOwnersItems)
+{
+    SeedSaved("TutorialStats", 1);
+    Await(Record().ReloadTutorialStats());
+    Equipment().ReequipAll();
+    RunFrames();
+    ASSERT_TRUE(m_hero->mainHand);
+    Content::AddFile("last_stand.yaml", R"(
+        SpecialAbilityCommandContainer:
+          triggerTiming: OnGotHit
+          casterType: Defender
+          targetType: Defender
+          commands:
+            - SpecialAbilityCommand_ForceKill: {}
+            - SpecialAbilityCommand_GainBuff: {buff: Buffs/Freeze/Freeze, aliveTime: 1})");
+    const auto ability = Content::Load<Data::SpecialAbilityCommand::SpecialAbilityCommandContainer>("last_stand");
+    ability->Register(m_hero->GetCombatUnit());
+
+    auto& claw = Node::Create("claw").Add<HitBox>();
+    claw.sourceName = "Default";
+    claw.SetOwner(AddEnemy({0, 0, 2}));
+    claw.DealDamageToTarget(*m_hero);
+
+    EXPECT_EQ(m_hero->status, Status::dead);
+    EXPECT_TRUE(Buff::BuffInstanceBase::Have("Freeze", m_hero->GetCombatUnit()));
+    RunFrames();
+    EXPECT_FALSE(m_hero->mainHand);
+    ability->Unregister(m_hero->GetCombatUnit());
 }
 
 } // namespace

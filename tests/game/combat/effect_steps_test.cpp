@@ -1,4 +1,5 @@
 #include "engine/navigation/nav_obstacle.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/combat/effects/ez_event_trigger.h"
 #include "game/core/resources/pooling_manager.h"
 #include "tests/support/world_test.h"
@@ -153,6 +154,26 @@ TEST_F(EffectSteps, OnlyAPooledCopyGoesBackToThePool)
     RunFrames();
     EXPECT_THAT(pools.pools[Content::Template("shot")], testing::ElementsAre(Ref(pooled)));
     EXPECT_FALSE(plain);
+}
+
+TEST_F(EffectSteps, AMaterialStepSetsItsColourUnlessItFadesTheAlphaAndFadesToNothing)
+{
+    const std::pair<std::string, std::string> cases[] = {{"setAlpha", "_Alpha"}, {"setSaturation", "_Saturation"}};
+    for (const auto& [setting, faded] : cases) {
+        Node& look = Build(fmt::format("{{ESetMaterialTo: {{renderers: [.], propertyString: _Tint, SetColorTo: red, "
+                                       "time: 1, {}: true}}, MeshRenderer: {{shapes: [{{box: 1}}]}}}}",
+                                       setting));
+        Material& material = *look.Get<MeshRenderer>().OwnMaterial();
+        material.SetFloat(faded, 1);
+        RunFrames();
+        Fire(look);
+        RunSeconds(0.5F);
+        EXPECT_GT(material.GetFloat(faded), 0) << setting;
+        EXPECT_LT(material.GetFloat(faded), 1) << setting;
+        EXPECT_EQ(material.GetColor("_Tint").r == 1, setting == "setSaturation") << setting;
+        RunSeconds(0.6F);
+        EXPECT_EQ(material.GetFloat(faded), 0) << setting;
+    }
 }
 
 } // namespace

@@ -252,17 +252,24 @@ void ESetMaterialTo::DoEvent()
     }
 }
 
+void ESetMaterialTo::OnStart()
+{
+    if (setAlpha || setSaturation) {
+        for (const Ref<Visual>& renderer : renderers) {
+            fadeMaterials.push_back(renderer->OwnMaterial());
+        }
+    }
+}
+
 void ESetMaterialTo::FadeToZero(std::string property)
 {
-    if (renderers.empty()) {
+    if (fadeMaterials.empty()) {
         return;
     }
-    const float from = renderers.front()->GetMaterial().GetFloat(property);
-    Tween::Between(*this, from, 0, time, [this, property = std::move(property)](float value) {
-        for (const Ref<Visual>& renderer : renderers) {
-            if (renderer) {
-                renderer->OwnMaterial()->SetFloat(property, value);
-            }
+    const float from = fadeMaterials.front()->GetFloat(property);
+    Tween::Between(*this, from, 0, time, [materials = fadeMaterials, property = std::move(property)](float value) {
+        for (const std::shared_ptr<Material>& material : materials) {
+            material->SetFloat(property, value);
         }
     });
 }

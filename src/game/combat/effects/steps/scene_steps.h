@@ -7,6 +7,7 @@
 
 namespace engine {
 class ImpulseSource;
+class Material;
 class ParticleSystem;
 class SpriteRenderer;
 class Visual;
@@ -145,6 +146,7 @@ public:
     void DoEvent() override;
 
 private:
+    void OnStart() override;
     void FadeToZero(std::string property);
 
     std::vector<engine::Ref<engine::Visual>> renderers;
@@ -153,6 +155,8 @@ private:
     float time = 0; ///< Seconds.
     bool setAlpha = false;
     bool setSaturation = false;
+    /// The renderers' own copies, taken when the node starts: what the fades change.
+    std::vector<std::shared_ptr<engine::Material>> fadeMaterials;
 };
 
 /// Greys a sprite.

@@ -108,6 +108,21 @@ TEST_F(EffectSteps, GrowthStopsAtItsLimitAndIsUndoneByHiding)
     EXPECT_EQ(ball.LocalScale(), Vec3(1));
 }
 
+TEST_F(EffectSteps, AScalingFiresItsFollowUpsOncePerTargetEvenIfItIsGoneByThen)
+{
+    Node& swell = *Build(R"(
+        children:
+          Pop: {NoteStep: }
+          Swell: {EScaleTo: {targets: [A, B], time: 0.5, nextSequencialEvents: [Pop]}, children: {A: {}, B: {}}})")
+                       .FindChild("Swell");
+    Fire(swell);
+    swell.Destroy();
+    RunSeconds(0.4F);
+    EXPECT_EQ(fired, "");
+    RunSeconds(0.2F);
+    EXPECT_EQ(fired, "PopPop");
+}
+
 TEST_F(EffectSteps, ADoorBlocksOnlyWhileShut)
 {
     Node& door = Build("{NavObstacle: , EDoorSwitch: {doorState: close, door: ., navMeshObstacle: .}}");

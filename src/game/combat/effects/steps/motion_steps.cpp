@@ -125,7 +125,8 @@ void EScaleTo::DoEvent()
     multiScaleCount = glm::min(multiScaleCount + (targetScale - Vec3(1)), maxScale);
     for (const Ref<Node>& node : TargetsOrSelf(targets)) {
         Scale(*node);
-        TimerManager::Schedule(time, IfAlive(*this, [this] { DoEvents(nextSequencialEvents); }));
+        // A timer outlives the step, so the follow-ups fire even if the step is gone by then.
+        TimerManager::Schedule(time, [steps = nextSequencialEvents] { DoEvents(steps); });
     }
 }
 

@@ -1,6 +1,9 @@
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
 #include "game/combat/abilities/special_ability_command_container.h"
+#include "game/combat/ai/ai_variable_bool.h"
 #include "game/combat/buffs/buff_base.h"
+#include "game/combat/characters/animation_names.h"
 #include "game/combat/effects/ez_event.h"
 #include "tests/game/combat/fighters_test.h"
 
@@ -107,6 +110,67 @@ TEST_F(FightersTest, AnAbilityGoesOnThroughTheDeathThatStripsItsOwnersItems)
     RunFrames();
     EXPECT_FALSE(m_hero->mainHand);
     ability->Unregister(m_hero->GetCombatUnit());
+}
+
+TEST_F(FightersTest, AFreeCastGivesTheManaBackAMomentLater)
+{
+    const int full = m_hero->GetValueFromCombatUnit(Const::MaxMana);
+    ASSERT_GT(full, 100);
+    for (const int chance : {0, 100}) {
+        Node& cast = Build("ESetHeroMana: {amount: -100}");
+        Stat(*m_hero, Const::Mana).Set(full);
+        m_hero->GetCombatUnit()->AddTempStats(Const::FreeCastChance, chance);
+        Fire(cast);
+        EXPECT_EQ(Stat(*m_hero, Const::Mana).Value(), full - 100) << chance;
+        RunSeconds(0.25F);
+        // The hero gathers a little mana meanwhile.
+        EXPECT_EQ(Stat(*m_hero, Const::Mana).Value() == full, chance > 0) << chance;
+        cast.DestroyNow();
+    }
+}
+
+TEST_F(FightersTest, AHitStopSlowsItsFighterUntilItsResumeTimeIfItHasOne)
+{
+    for (const float resumeTime : {0.3F, -1.0F}) {
+        Node& stop = Build(fmt::format("EChangeCharacterAnimSpeed: {{animType: castSpeed, setToValue: 0.1, "
+                                       "resumeTime: {}}}",
+                                       resumeTime),
+                           {.parent = m_hero->GetNode()});
+        RunFrames();
+        Fire(stop);
+        EXPECT_TRUE(m_hero->characterBool->isHittingEnemy) << resumeTime;
+        EXPECT_FLOAT_EQ(m_hero->animator->GetFloat(Anim::kCastSpeed), 0.1F) << resumeTime;
+        RunSeconds(0.4F);
+        EXPECT_EQ(m_hero->characterBool->isHittingEnemy, resumeTime < 0) << resumeTime;
+        EXPECT_FLOAT_EQ(m_hero->animator->GetFloat(Anim::kCastSpeed), resumeTime < 0 ? 0.1F : 1) << resumeTime;
+        stop.DestroyNow();
+    }
+}
+
+TEST_F(FightersTest, ADashAtATargetBeyondItsLengthEndsAtOnceAndOneThatNeverArrivesEndsInTime)
+{
+    for (const float distance : {9.0F, 5.0F}) {
+        Enemy& target = AddEnemy({0, 0, distance});
+        m_hero->target = target;
+        Node& dash = Build(R"(
+            EHeroDash: {dashLength: 8, dashTime: 0.5, dashSpeed: 0, nextSequencialEvents: [Done]}
+            children: {Done: {ESetGameObject: {setTo: true, gameObjects: [Flag]}}, Flag: {active: false}})",
+                           {.parent = m_hero->GetNode()});
+        const Node& flag = *dash.FindChild("Flag");
+        RunFrames();
+        Fire(dash);
+        const bool dashes = distance < 8;
+        EXPECT_EQ(flag.IsActiveSelf(), !dashes) << distance;
+        EXPECT_EQ(m_hero->agent->AvoidancePriority(), dashes ? 0 : 50) << distance;
+        RunSeconds(0.4F);
+        EXPECT_EQ(flag.IsActiveSelf(), !dashes) << distance;
+        RunSeconds(0.2F);
+        EXPECT_TRUE(flag.IsActiveSelf()) << distance;
+        EXPECT_EQ(m_hero->agent->AvoidancePriority(), 50) << distance;
+        EXPECT_FALSE(m_hero->agent->HasPath()) << distance;
+        dash.DestroyNow();
+        target.GetNode().DestroyNow();
+    }
 }
 
 } // namespace

@@ -129,15 +129,19 @@ TEST_F(Buffs, AFighterStaysPausedUntilItsLastPauseEnds)
     Give("Buff_Pause: {}", 1);
     Give("Buff_Pause: {}", 2);
     Give("Buff_AddNavAgentPority: {add: -60}", 1.8F);
+    const float radius = foe.agent->Radius();
+    Give("Buff_AddColliderSize: {addSize: 0.05}", 1.8F);
     RunSeconds(1.5F);
     EXPECT_TRUE(foe.pause);
     EXPECT_FALSE(foe.agent->IsEnabled());
     EXPECT_EQ(foe.agent->AvoidancePriority(), 1);
+    EXPECT_FLOAT_EQ(foe.agent->Radius(), radius + 0.05F);
 
     RunSeconds(1);
     EXPECT_FALSE(foe.pause);
     EXPECT_TRUE(foe.agent->IsEnabled());
     EXPECT_EQ(foe.agent->AvoidancePriority(), 61);
+    EXPECT_FLOAT_EQ(foe.agent->Radius(), radius);
 }
 
 TEST_F(Buffs, AnAnimationStateLendsAStat)

@@ -1,6 +1,8 @@
+#include "engine/camera/camera_shake.h"
 #include "engine/physics/collider.h"
 #include "game/combat/characters/owner_settable.h"
 #include "game/combat/effects/ez_event.h"
+#include "game/combat/feedback/camera_controller.h"
 #include "game/combat/projectiles/bullet_base.h"
 #include "tests/game/combat/arena_test.h"
 
@@ -100,6 +102,22 @@ TEST_F(CombatSteps, AShotCountedByAStatNeedsItAndFirePointsOnlyNeedsAPoint)
         gun.DestroyNow();
         knight.myChildObjects.clear();
     }
+}
+
+TEST_F(CombatSteps, TheFirstNoiseShakeEndsAllAtItsOwnTimeEvenIfItsStepIsGone)
+{
+    RunFrames();
+    const CameraNoise& noise = *CameraController::instance->virtualCameraNoise;
+    Node& first = Build("EShakeCamera: {shakeType: noise, amplitudeGain: 2, frequencyGain: 3, duration: 1}");
+    Node& second = Build("EShakeCamera: {shakeType: noise, amplitudeGain: 4, frequencyGain: 5, duration: 1}");
+    Fire(first);
+    first.Destroy();
+    RunSeconds(0.5F);
+    Fire(second);
+    RunSeconds(0.4F);
+    EXPECT_EQ(std::pair(noise.AmplitudeGain(), noise.FrequencyGain()), std::pair(4.0F, 5.0F));
+    RunSeconds(0.2F);
+    EXPECT_EQ(std::pair(noise.AmplitudeGain(), noise.FrequencyGain()), std::pair(0.0F, 0.0F));
 }
 
 } // namespace

@@ -85,6 +85,24 @@ Verdict HeroIsNear(Playtest& /*test*/, float distance, const Selector& object)
     return {goal && goal->distance <= distance, pilot.Situation()};
 }
 
+/// Whether the nearest that answers, on foot, is round a wall: its way is longer than the line to it by that much.
+Verdict HeroIsRoundAWallFrom(Playtest& /*test*/, float detour, const Selector& object)
+{
+    const Nodes nodes = Standing(object);
+    if (nodes.empty()) {
+        return {false, object.ExplainAbsence()};
+    }
+    Pilot pilot;
+    const std::optional<Pilot::Goal> goal = pilot.Nearest(nodes);
+    if (!goal) {
+        return {false, pilot.Situation()};
+    }
+    const float straight = Distance(Flat(ProjectVQ::Hero::Instance->Position()), Flat(goal->node->Position()));
+    return {goal->distance - straight >= detour,
+            fmt::format("{} is {:.1f} m away on foot and {:.1f} m in a straight line", goal->node->Name(),
+                        goal->distance, straight)};
+}
+
 /// Every one that answers, by the way on foot: what has run from the hero.
 Verdict HeroIsFar(Playtest& /*test*/, float distance, const Selector& object)
 {
@@ -357,6 +375,7 @@ Vocabulary HeroVocabulary()
             {
                 {"hero is at most METRES m from OBJECT", HeroIsNear},
                 {"hero is at least METRES m from OBJECT", HeroIsFar},
+                {"hero is at least METRES m farther from OBJECT on foot than in a straight line", HeroIsRoundAWallFrom},
                 {"every enemy has fallen", EveryEnemyHasFallen},
                 {"hero has N TEXT", HeroHasStat},
                 {"TEXT has hurt the hero", HasHurtTheHero},

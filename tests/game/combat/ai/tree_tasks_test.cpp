@@ -157,6 +157,30 @@ TEST_F(TreeTasksTest, AZoneListsTheEnemiesThatWalkThroughIt)
     EXPECT_TRUE(firePoints.empty());
 }
 
+TEST_F(TreeTasksTest, AWakingTaskSwitchesOnTheNamedEnemyOnlyWhenAlert)
+{
+    // A tree of some other node, such as a trap's, that names the enemy it wakes.
+    const auto sleeper = [&](Status status) -> Enemy& {
+        Node& waker = Build(R"(
+            BehaviorTree: {repeat: false, root: {EnableAiBehavior: Sleeper}}
+            children:
+              Sleeper: {extends: fighters/enemy, position: [3, 0, 0], Enemy: {dataSourceID: 101}, BehaviorTree: {}})");
+        auto& enemy = waker.FindDescendant("Sleeper")->Get<Enemy>();
+        GameManager::Instance().Initial(enemy);
+        enemy.behaviorTree->SetEnabled(false);
+        enemy.agent->SetEnabled(false);
+        enemy.status = status;
+        return enemy;
+    };
+    const Enemy& alert = sleeper(Status::alert);
+    const Enemy& idle = sleeper(Status::idle);
+    RunFrames(2);
+    EXPECT_TRUE(alert.behaviorTree->IsEnabled());
+    EXPECT_TRUE(alert.agent->IsEnabled());
+    EXPECT_FALSE(idle.behaviorTree->IsEnabled());
+    EXPECT_FALSE(idle.agent->IsEnabled());
+}
+
 TEST_F(TreeTasksTest, AnimationsAreDrawnByWeight)
 {
     for (const auto& [roll, state] : {std::pair{0, "A"}, {1, "B"}, {2, "B"}}) {

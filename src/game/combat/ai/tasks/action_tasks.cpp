@@ -161,13 +161,21 @@ class SetTarget final : public CharacterTask {
     }
 };
 
-/// Switches the agent and the main tree of an alert enemy back on.
+/// Switches the agent and the main tree of an alert enemy back on: its own, or the one that content names.
 class EnableAiBehavior final : public CharacterTask {
+public:
+    static void Describe(Type<EnableAiBehavior>& type) { type.MainField("ai", &EnableAiBehavior::ai); }
+
+private:
     void OnStart() override
     {
         if (ai->status == ProjectVQ::Character::Status::alert) {
-            ai->agent->SetEnabled(true);
-            ai->behaviorTree->SetEnabled(true);
+            if (ai->agent) {
+                ai->agent->SetEnabled(true);
+            }
+            if (ai->behaviorTree) {
+                ai->behaviorTree->SetEnabled(true);
+            }
         }
     }
 };

@@ -6,11 +6,16 @@
 /// Whom a task is about: the hero, or the character that an earlier task chose.
 enum class ActionType { hero, actionCharacter };
 
-/// A task or condition in the tree of a character.
+/// A task or condition about a character: the one whose tree it is, unless content names another.
 template <class Base>
 class OfOwner : public Base {
 protected:
-    void OnSetUp() override { ai = this->Owner().template Find<ProjectVQ::Character>(); }
+    void OnSetUp() override
+    {
+        if (!ai) {
+            ai = this->Owner().template Find<ProjectVQ::Character>();
+        }
+    }
 
     engine::Ref<ProjectVQ::Character> ai;
 };

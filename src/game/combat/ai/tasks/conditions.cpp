@@ -174,6 +174,7 @@ public:
     static void Describe(Type<TargetInsight>& type)
     {
         type.MainField("detectDistance", &TargetInsight::detectDistance);
+        type.Field("ai", &TargetInsight::ai);
     }
 
 private:

@@ -54,10 +54,17 @@ public:
     }
 
 private:
-    bool Holds() override { return Flag(aIVariableType) == (thisCase == isCase::isTrue); }
+    bool Holds() override
+    {
+        bool2 = thisCase == isCase::isTrue;
+        bool1 = Flag(aIVariableType);
+        return bool1 == bool2;
+    }
 
     AIVariableType aIVariableType = AIVariableType::Fear;
     isCase thisCase = isCase::isFalse;
+    bool bool1 = false; ///< The flag, as last read.
+    bool bool2 = false; ///< The value it was compared with.
 };
 
 class AISetBool final : public OnFlags<BehaviorTask> {
@@ -72,12 +79,14 @@ private:
     TaskStatus OnUpdate() override
     {
         for (const SetBools& entry : setBools) {
-            Flag(entry.aIVariableType) = entry.thisCase == isCase::isTrue;
+            bool2 = entry.thisCase == isCase::isTrue;
+            Flag(entry.aIVariableType) = bool2;
         }
         return TaskStatus::Success;
     }
 
     std::vector<SetBools> setBools;
+    bool bool2 = false; ///< The value last written.
 };
 
 ENGINE_REGISTER(AIBoolCompare);

@@ -143,6 +143,20 @@ TEST_F(TreeTasksTest, WanderersStayNearHomeAndPetsBehindTheHero)
     EXPECT_THAT(pet.Position(), tests::IsNear(Vec3(0, 0, -1.5F), 0.35F));
 }
 
+TEST_F(TreeTasksTest, APairOfPetsWalksSideBySideBehindTheHero)
+{
+    const auto pet = [&](const Vec3& at) -> const Enemy& {
+        const Enemy& one = Running("FollowHero: 0.3", at);
+        m_hero->allPet.emplace_back(one.GetNode().Add<Weapon>());
+        return one;
+    };
+    const Enemy& first = pet({6, 0, 0});
+    const Enemy& second = pet({-6, 0, 0});
+    ASSERT_TRUE(RunUntil([&] { return Succeeded(first) && Succeeded(second); }));
+    EXPECT_THAT(first.Position(), tests::IsNear(Vec3(1, 0, -1.5F), 0.35F));
+    EXPECT_THAT(second.Position(), tests::IsNear(Vec3(-1, 0, -1.5F), 0.35F));
+}
+
 TEST_F(TreeTasksTest, AZoneListsTheEnemiesThatWalkThroughIt)
 {
     const Node& zone = Build(R"(

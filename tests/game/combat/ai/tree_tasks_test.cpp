@@ -195,6 +195,25 @@ TEST_F(TreeTasksTest, AWakingTaskSwitchesOnTheNamedEnemyOnlyWhenAlert)
     EXPECT_FALSE(idle.agent->IsEnabled());
 }
 
+TEST_F(TreeTasksTest, StepsThatAreGoneAreReportedAndTheRestStillFire)
+{
+    Node& caster = Build(R"(
+        BehaviorTree: {repeat: false, root: {DoEZEvents: [Gone, Light, AlsoGone]}}
+        children:
+          Gone: {EZEvent: {}}
+          AlsoGone: {EZEvent: {}}
+          Light: {ESetGameObject: {setTo: true, gameObjects: [Lamp]}}
+          Lamp: {active: false})");
+    caster.FindDescendant("Gone")->DestroyNow();
+    caster.FindDescendant("AlsoGone")->DestroyNow();
+    RunFrames();
+    EXPECT_TRUE(caster.FindDescendant("Lamp")->IsActive());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(TookError("ezEvents contains empty object, DoEZEvents object name=" + caster.Name())) << i;
+    }
+    EXPECT_FALSE(TookError("ezEvents contains empty object"));
+}
+
 TEST_F(TreeTasksTest, AnimationsAreDrawnByWeight)
 {
     for (const auto& [roll, state] : {std::pair{0, "A"}, {1, "B"}, {2, "B"}}) {

@@ -98,6 +98,33 @@ TEST_F(StateBehaviorsTest, WithoutAnybodyToActOnNothingMoves)
     EXPECT_THAT(turner.GetNode().Forward(), tests::IsNear(kForward));
 }
 
+TEST_F(StateBehaviorsTest, ASpinTurnsTheBodyOnlyInItsPartOfTheClip)
+{
+    std::vector<float> turns;
+    for (const char* direction : {"clockwise", "antiClockwise"}) {
+        const Enemy& spinner = Playing(
+            fmt::format("AnimStateBehavior_Rotate: {{direction: {}, minRotSpeed: 90, maxRotSpeed: 90}}", direction));
+        const Vec3 before = spinner.GetNode().Forward();
+        RunSeconds(1.5F); // Past its window, which the second loop does not open again.
+        turns.push_back(SignedAngle(before, spinner.GetNode().Forward(), kUp));
+    }
+    EXPECT_NEAR(std::abs(turns[0]), 18, 3.5F); // A fifth of a second, give or take a frame.
+    EXPECT_NEAR(turns[0], -turns[1], 0.5F);
+}
+
+TEST_F(StateBehaviorsTest, OthersPassThroughAFighterOnlyWhileItsStateLasts)
+{
+    const Enemy& enemy = Playing("NTEvent_DisableAgentCollision");
+    const float radius = enemy.agent->Radius();
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(enemy.agent->Radius(), 0.01F);
+    for (int visit = 0; visit < 2; ++visit) {
+        Enter(enemy, "Default");
+        EXPECT_FLOAT_EQ(enemy.agent->Radius(), radius);
+        Enter(enemy, "Move");
+    }
+}
+
 TEST_F(StateBehaviorsTest, FrenzyStacksUpToTen)
 {
     Build("HeroConditionalBuff: {}");

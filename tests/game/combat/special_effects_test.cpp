@@ -9,11 +9,14 @@
 #include "game/combat/effects/special/snowball.h"
 #include "game/combat/effects/special/whirlwind.h"
 #include "game/combat/hits/hit_box.h"
+#include "game/combat/hits/spawned_modifiers.h"
+#include "game/combat/hits/stretching_hit_box.h"
 #include "game/combat/projectiles/bullet_manager.h"
 #include "game/combat/projectiles/bullet_missile.h"
 #include "game/combat/projectiles/bullet_random.h"
 #include "game/combat/projectiles/flower_spawner.h"
 #include "game/combat/projectiles/orbit.h"
+#include "game/combat/statuses/status_effect.h"
 #include "tests/game/combat/fighters_test.h"
 
 namespace tests {
@@ -132,6 +135,24 @@ TEST_F(SpecialEffects, AGrowingBlowStartsAfreshEachTimeItIsShown)
     blow.SetActive(true);
     EXPECT_THAT(blow.LocalScale(), IsNear({1, 1, 1}));
     EXPECT_THAT(blow.LocalPosition(), IsNear({0, 0, 0}));
+}
+
+TEST_F(SpecialEffects, AnArcLashSpansFromTheHeroToTheFoeOfEachLash)
+{
+    Enemy& first = AddEnemy({-6, 0, 3});
+    Enemy& second = AddEnemy({-9, 0, -2});
+    const auto bodyOf = [](const Character& fighter) { return fighter.GetStatusEffect()->bodyTransform->Position(); };
+    Node& anchor = Build("{}", {.position = Vec3(-6, 0, 0)});
+    SpawnedModifiers lashes;
+    for (Enemy* foe : {&first, &second}) {
+        m_hero->target = *foe;
+        lashes.Spawn("items/modifiers/arc_lash", anchor, *foe, m_hero);
+        RunFrames(2);
+        const Node& box = Scenes::FindAll<StretchingHitBox>().at(0)->hitBox->GetNode();
+        EXPECT_THAT(box.Position(), IsNear((bodyOf(*m_hero) + bodyOf(*foe)) / 2.0F, 0.01F)) << foe->GetNode().Name();
+        EXPECT_NEAR(box.LocalScale().z, Distance(bodyOf(*m_hero), bodyOf(*foe)), 0.01F);
+        lashes.ReturnAll();
+    }
 }
 
 TEST_F(SpecialEffects, AFlowerSpacesItsPetalsByWholeDegrees)

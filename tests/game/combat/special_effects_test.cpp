@@ -317,17 +317,21 @@ TEST_F(SpecialEffects, ASpiralOfKnivesTurnsWithTheHeroForItsTime)
     EXPECT_EQ(spiral.Euler().y, stopped);
 }
 
-TEST_F(SpecialEffects, LightningFallsOnOnePointASecond)
+TEST_F(SpecialEffects, LightningFallsOnOnePointASecondOrAtTheIntervalItIsGiven)
 {
-    Random().ScriptInts({2, 0, 1});
-    const Node& strike =
-        *Build("extends: effects/special/lightning_strike", {.position = Vec3(-6, 0, 0)}).FindChild("Bolt");
-    ASSERT_TRUE(RunUntil([&] { return strike.Position() != Vec3(-6, 0, 0); }));
-    EXPECT_THAT(strike.Position(), IsNear({-6, 0, 4}));
-    RunSeconds(0.9F);
-    EXPECT_THAT(strike.Position(), IsNear({-6, 0, 4}));
-    RunSeconds(0.2F);
-    EXPECT_THAT(strike.Position(), IsNear({-8, 0, 2}));
+    const std::pair<std::string, float> cases[] = {{"", 1}, {"with: {interval: 0.4}", 0.4F}};
+    for (const auto& [with, interval] : cases) {
+        Random().ScriptInts({2, 0});
+        Node& storm = Build("{extends: effects/special/lightning_strike, " + with + "}", {.position = Vec3(-6, 0, 0)});
+        const Node& strike = *storm.FindChild("Bolt");
+        ASSERT_TRUE(RunUntil([&] { return strike.Position() != Vec3(-6, 0, 0); }));
+        EXPECT_THAT(strike.Position(), IsNear({-6, 0, 4}));
+        RunSeconds(interval - 0.1F);
+        EXPECT_THAT(strike.Position(), IsNear({-6, 0, 4})) << with;
+        RunSeconds(0.2F);
+        EXPECT_THAT(strike.Position(), IsNear({-8, 0, 2})) << with;
+        storm.DestroyNow();
+    }
 }
 
 TEST_F(SpecialEffects, AGravityWellDragsMovableEnemiesAndLetsThemGoWhenItEnds)

@@ -161,6 +161,33 @@ TEST_F(Hits, ThornsStrikeBackOnceAndNotFromTheGrave)
     EXPECT_EQ(Health(knight), 975);
 }
 
+TEST_F(Hits, FightersAndTheirBoxesMayVanishInMidHit)
+{
+    // The foe's thorns kill the knight, and in the same hit the knight's weapon and both fighters are destroyed; the
+    // hit goes on to its procs, and its numbers, knock-back, poison and thorn box outlive them all.
+    knight.combatUnit->Base(Const::HP).Set(1);
+    Grant(foe, Const::Thorn, 100);
+    Grant(knight, Const::Poison, 99);
+    Node& weapon = Node::Create("weapon");
+    weapon.SetParent(knight.GetNode());
+    auto& box = weapon.Add<HitBox>();
+    box.sourceName = "Shove";
+    box.SetOwner(knight);
+    HitBox::OnGotHit->Add([&](const HitBox::HitInfo&) {
+        weapon.Destroy();
+        knight.GetNode().Destroy();
+        foe.GetNode().Destroy();
+    });
+    const Ref<Character> struck = foe;
+
+    Strike(box, foe);
+    EXPECT_LE(Health(foe), 900) << "the blow and what poison it has done at once";
+    EXPECT_LE(Health(knight), 0);
+    EXPECT_TRUE(Buff::BuffInstanceBase::Have("Poison", foe.combatUnit));
+    RunSeconds(4);
+    EXPECT_FALSE(struck);
+}
+
 TEST_F(Hits, AKillHealsTheLivingUpToTheirMaximum)
 {
     Grant(knight, Const::LifeOnKill, 40);

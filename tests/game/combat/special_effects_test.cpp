@@ -126,10 +126,17 @@ TEST_F(SpecialEffects, ContactFeedsTheHeroBeyondItsMaximum)
 
 TEST_F(SpecialEffects, AGrowingBlowStartsAfreshEachTimeItIsShown)
 {
-    Node& blow = Build("extends: effects/growing_blow");
+    const Enemy& ahead = AddEnemy({-6, 0, 3});
+    const int full = Health(ahead);
+    Node& blow =
+        *Build("children: {Blow: {extends: effects/growing_blow}}", {.position = Vec3(-6, 0.5F, 0)}).FindChild("Blow");
+    SetOwnerBelow(blow, m_hero);
+    RunFrames(2);
+    EXPECT_EQ(Health(ahead), full) << "out of its reach at first";
     RunSeconds(0.5F);
     EXPECT_THAT(blow.LocalScale(), IsNear({3, 1, 3}));
     EXPECT_THAT(blow.LocalPosition(), IsNear({0, 0, 2}));
+    EXPECT_LT(Health(ahead), full) << "and struck once it has grown onto it";
 
     blow.SetActive(false);
     blow.SetActive(true);

@@ -232,6 +232,32 @@ TEST_F(SpecialEffects, AnOrbitStepsRoundAndWidensUpToItsLimit)
     }
 }
 
+TEST_F(SpecialEffects, APoolOfRotHurtsOnEntryEachSecondAndAsTheHeroPullsFree)
+{
+    Enemy& bloat = AddEnemy({-12, 0, 0});
+    Node& spot = Build("{}", {.position = Vec3(-6, 0, 0)});
+    Bullet::BulletManager::Instantiate(Content::Template("enemies/shots/plague_pool"), bloat, spot);
+    int strikes = 0;
+    HitBox::OnAttacked->Add([&](const HitBox::HitInfo& hit) { strikes += hit.defender == m_hero->GetCombatUnit(); });
+    const auto chilled = [&] { return Buff::BuffInstanceBase::Have("Chill", m_hero->GetCombatUnit()); };
+    RunFrames(2);
+
+    m_hero->GetNode().SetPosition({-6, 0, 1});
+    RunSeconds(0.5F);
+    EXPECT_EQ(strikes, 1);
+    EXPECT_TRUE(chilled());
+    RunSeconds(0.6F);
+    EXPECT_EQ(strikes, 2);
+
+    m_hero->GetNode().SetPosition({-6, 0, -6});
+    RunFrames(2);
+    EXPECT_EQ(strikes, 3) << "the pull as it leaves";
+    RunSeconds(0.4F);
+    EXPECT_FALSE(chilled());
+    RunSeconds(1);
+    EXPECT_EQ(strikes, 3);
+}
+
 TEST_F(SpecialEffects, AHoleSwallowsAnEnemyWithoutHurtingIt)
 {
     Enemy& foe = AddEnemy({-6, 0, 0});

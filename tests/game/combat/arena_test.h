@@ -30,7 +30,9 @@ protected:
                                            Row("Twice", R"("GroupID": -1, "MaxHitOneTime": 2)"),
                                            Row("Sweep", R"("MaxEffectCharacterCount": 2, "MaxHitOneTime": 99)"),
                                            Row("Fire", R"("GroupID": -1, "MaxHitOneTime": 99, "BulletTag": ";Fire",
-                                                          "ProcRate": 1, "LifeTimeMutliplier": "Attack*0.01")")},
+                                                          "ProcRate": 1, "LifeTimeMutliplier": "Attack*0.01")"),
+                                           Row("Shove", R"("GroupID": -1, "MaxHitOneTime": 99, "KnockbackMultiplier": 8,
+                                                           "StaggerChance": 100, "BounceRate": 100)")},
                                           ",")));
         Load<ProjectVQ::Data::SpellModiferData>(R"([
             {"Name": "modifier", "AbilityName": "Echo", "Event": "OnHit", "Chance": 100, "Tags": "Ice;Fire"}])");

@@ -102,6 +102,35 @@ TEST_F(Hits, ListenersSeeTheDamageComputedAndThenCutByTheShield)
     EXPECT_THAT(ShownNumbers(), ElementsAre("120"));
 }
 
+TEST_F(Hits, AHitWorksOutItsDamageInOrder)
+{
+    // Attack 100 through a row of "Attack" alone, then the defence, the bonuses, the spread drawn, the critical and the
+    // rounding, in that order.
+    struct Case {
+        int defense;
+        Stats attacker;
+        float rolled;
+        int damage;
+    };
+    const Stats critical{{"CriticalHitChance", 100}, {"CriticalDamage", 50}};
+    const Case cases[] = {
+        {0, {}, 100, 100},        {625, {}, 35, 35},
+        {625, critical, 35, 52},  {0, {{"Brawler", 10}, {"EnemiesWithin3Meters", 3}}, 169, 169},
+        {562500, critical, 3, 4}, {25000000, {}, 0.4F, 1},
+    };
+    for (const auto& [defense, stats, rolled, damage] : cases) {
+        Character& striker = Friend();
+        striker.combatUnit->Base(Const::CriticalDamage).Set(0);
+        for (const auto& [tag, value] : stats) {
+            Grant(striker, tag, value);
+        }
+        Character& struck = Foe();
+        Grant(struck, Const::Defense, defense);
+        Strike(BoxOf(striker), struck, rolled);
+        EXPECT_EQ(1000 - Health(struck), damage) << defense << " " << rolled;
+    }
+}
+
 TEST_F(Hits, AHitThatTheShieldTakesWholeOnlyRollsTheElements)
 {
     foe.combatUnit->Base(Const::Shield).Set(150);
@@ -159,6 +188,33 @@ TEST_F(Hits, ThornsStrikeBackOnceAndNotFromTheGrave)
     foe.combatUnit->Base(Const::HP).Set(1);
     Strike(box, foe);
     EXPECT_EQ(Health(knight), 975);
+}
+
+TEST_F(Hits, FightersAndTheirBoxesMayVanishInMidHit)
+{
+    // The foe's thorns kill the knight, and in the same hit the knight's weapon and both fighters are destroyed; the
+    // hit goes on to its procs, and its numbers, knock-back, poison and thorn box outlive them all.
+    knight.combatUnit->Base(Const::HP).Set(1);
+    Grant(foe, Const::Thorn, 100);
+    Grant(knight, Const::Poison, 99);
+    Node& weapon = Node::Create("weapon");
+    weapon.SetParent(knight.GetNode());
+    auto& box = weapon.Add<HitBox>();
+    box.sourceName = "Shove";
+    box.SetOwner(knight);
+    HitBox::OnGotHit->Add([&](const HitBox::HitInfo&) {
+        weapon.Destroy();
+        knight.GetNode().Destroy();
+        foe.GetNode().Destroy();
+    });
+    const Ref<Character> struck = foe;
+
+    Strike(box, foe);
+    EXPECT_LE(Health(foe), 900) << "the blow and what poison it has done at once";
+    EXPECT_LE(Health(knight), 0);
+    EXPECT_TRUE(Buff::BuffInstanceBase::Have("Poison", foe.combatUnit));
+    RunSeconds(4);
+    EXPECT_FALSE(struck);
 }
 
 TEST_F(Hits, AKillHealsTheLivingUpToTheirMaximum)

@@ -162,6 +162,24 @@ TEST_F(Projectiles, ALobArcsOntoItsTargetAndNeedsOne)
     EXPECT_THAT(instant.GetNode().Position(), IsNear({0, 1, 5}));
 }
 
+TEST_F(Projectiles, ALobAndABoomerangFlyOnWhenTheirTargetAndOwnerVanish)
+{
+    archer.target = Foe({0, 1, 5});
+    const BulletBase& lob = Fire("BulletParabola: {height: 2, value: 1}");
+    const BulletBase& rang = Fire(R"(
+        BulletBoomerang: {speed: 20, bulletTarget: SpawnPointForward, boomerangEnd: OwnerPoint,
+                          endConditions: [{endConditionType: onArrival, endConditionParameter: 4}]})");
+    RunSeconds(0.3F);
+    archer.target->GetNode().Destroy();
+    archer.GetNode().SetPosition({3, 0, 0});
+    archer.GetNode().Destroy();
+
+    EXPECT_NEAR(SecondsUntilEnd(lob), 0.7F, kFrames);
+    EXPECT_THAT(lob.GetNode().Position(), IsNear({0, 1, 5})) << "where its target was last";
+    SecondsUntilEnd(rang);
+    EXPECT_THAT(rang.GetNode().Position(), IsNear(Vec3(0, 1, 0), 0.2F)) << "back where it started";
+}
+
 TEST_F(Projectiles, WanderersAndZigZagsKeepToTheirBounds)
 {
     muzzle.SetPosition({20, 0, 0});

@@ -9,11 +9,14 @@
 #include "game/combat/effects/special/snowball.h"
 #include "game/combat/effects/special/whirlwind.h"
 #include "game/combat/hits/hit_box.h"
+#include "game/combat/hits/spawned_modifiers.h"
+#include "game/combat/hits/stretching_hit_box.h"
 #include "game/combat/projectiles/bullet_manager.h"
 #include "game/combat/projectiles/bullet_missile.h"
 #include "game/combat/projectiles/bullet_random.h"
 #include "game/combat/projectiles/flower_spawner.h"
 #include "game/combat/projectiles/orbit.h"
+#include "game/combat/statuses/status_effect.h"
 #include "tests/game/combat/fighters_test.h"
 
 namespace tests {
@@ -123,15 +126,40 @@ TEST_F(SpecialEffects, ContactFeedsTheHeroBeyondItsMaximum)
 
 TEST_F(SpecialEffects, AGrowingBlowStartsAfreshEachTimeItIsShown)
 {
-    Node& blow = Build("extends: effects/growing_blow");
+    const Enemy& ahead = AddEnemy({-6, 0, 3});
+    const int full = Health(ahead);
+    Node& blow =
+        *Build("children: {Blow: {extends: effects/growing_blow}}", {.position = Vec3(-6, 0.5F, 0)}).FindChild("Blow");
+    SetOwnerBelow(blow, m_hero);
+    RunFrames(2);
+    EXPECT_EQ(Health(ahead), full) << "out of its reach at first";
     RunSeconds(0.5F);
     EXPECT_THAT(blow.LocalScale(), IsNear({3, 1, 3}));
     EXPECT_THAT(blow.LocalPosition(), IsNear({0, 0, 2}));
+    EXPECT_LT(Health(ahead), full) << "and struck once it has grown onto it";
 
     blow.SetActive(false);
     blow.SetActive(true);
     EXPECT_THAT(blow.LocalScale(), IsNear({1, 1, 1}));
     EXPECT_THAT(blow.LocalPosition(), IsNear({0, 0, 0}));
+}
+
+TEST_F(SpecialEffects, AnArcLashSpansFromTheHeroToTheFoeOfEachLash)
+{
+    Enemy& first = AddEnemy({-6, 0, 3});
+    Enemy& second = AddEnemy({-9, 0, -2});
+    const auto bodyOf = [](const Character& fighter) { return fighter.GetStatusEffect()->bodyTransform->Position(); };
+    Node& anchor = Build("{}", {.position = Vec3(-6, 0, 0)});
+    SpawnedModifiers lashes;
+    for (Enemy* foe : {&first, &second}) {
+        m_hero->target = *foe;
+        lashes.Spawn("items/modifiers/arc_lash", anchor, *foe, m_hero);
+        RunFrames(2);
+        const Node& box = Scenes::FindAll<StretchingHitBox>().at(0)->hitBox->GetNode();
+        EXPECT_THAT(box.Position(), IsNear((bodyOf(*m_hero) + bodyOf(*foe)) / 2.0F, 0.01F)) << foe->GetNode().Name();
+        EXPECT_NEAR(box.LocalScale().z, Distance(bodyOf(*m_hero), bodyOf(*foe)), 0.01F);
+        lashes.ReturnAll();
+    }
 }
 
 TEST_F(SpecialEffects, AFlowerSpacesItsPetalsByWholeDegrees)
@@ -202,6 +230,32 @@ TEST_F(SpecialEffects, AnOrbitStepsRoundAndWidensUpToItsLimit)
         }
         EXPECT_EQ(Count(visited), radius > 0 ? 4 : 1);
     }
+}
+
+TEST_F(SpecialEffects, APoolOfRotHurtsOnEntryEachSecondAndAsTheHeroPullsFree)
+{
+    Enemy& bloat = AddEnemy({-12, 0, 0});
+    Node& spot = Build("{}", {.position = Vec3(-6, 0, 0)});
+    Bullet::BulletManager::Instantiate(Content::Template("enemies/shots/plague_pool"), bloat, spot);
+    int strikes = 0;
+    HitBox::OnAttacked->Add([&](const HitBox::HitInfo& hit) { strikes += hit.defender == m_hero->GetCombatUnit(); });
+    const auto chilled = [&] { return Buff::BuffInstanceBase::Have("Chill", m_hero->GetCombatUnit()); };
+    RunFrames(2);
+
+    m_hero->GetNode().SetPosition({-6, 0, 1});
+    RunSeconds(0.5F);
+    EXPECT_EQ(strikes, 1);
+    EXPECT_TRUE(chilled());
+    RunSeconds(0.6F);
+    EXPECT_EQ(strikes, 2);
+
+    m_hero->GetNode().SetPosition({-6, 0, -6});
+    RunFrames(2);
+    EXPECT_EQ(strikes, 3) << "the pull as it leaves";
+    RunSeconds(0.4F);
+    EXPECT_FALSE(chilled());
+    RunSeconds(1);
+    EXPECT_EQ(strikes, 3);
 }
 
 TEST_F(SpecialEffects, AHoleSwallowsAnEnemyWithoutHurtingIt)
@@ -296,17 +350,21 @@ TEST_F(SpecialEffects, ASpiralOfKnivesTurnsWithTheHeroForItsTime)
     EXPECT_EQ(spiral.Euler().y, stopped);
 }
 
-TEST_F(SpecialEffects, LightningFallsOnOnePointASecond)
+TEST_F(SpecialEffects, LightningFallsOnOnePointASecondOrAtTheIntervalItIsGiven)
 {
-    Random().ScriptInts({2, 0, 1});
-    const Node& strike =
-        *Build("extends: effects/special/lightning_strike", {.position = Vec3(-6, 0, 0)}).FindChild("Bolt");
-    ASSERT_TRUE(RunUntil([&] { return strike.Position() != Vec3(-6, 0, 0); }));
-    EXPECT_THAT(strike.Position(), IsNear({-6, 0, 4}));
-    RunSeconds(0.9F);
-    EXPECT_THAT(strike.Position(), IsNear({-6, 0, 4}));
-    RunSeconds(0.2F);
-    EXPECT_THAT(strike.Position(), IsNear({-8, 0, 2}));
+    const std::pair<std::string, float> cases[] = {{"", 1}, {"with: {interval: 0.4}", 0.4F}};
+    for (const auto& [with, interval] : cases) {
+        Random().ScriptInts({2, 0});
+        Node& storm = Build("{extends: effects/special/lightning_strike, " + with + "}", {.position = Vec3(-6, 0, 0)});
+        const Node& strike = *storm.FindChild("Bolt");
+        ASSERT_TRUE(RunUntil([&] { return strike.Position() != Vec3(-6, 0, 0); }));
+        EXPECT_THAT(strike.Position(), IsNear({-6, 0, 4}));
+        RunSeconds(interval - 0.1F);
+        EXPECT_THAT(strike.Position(), IsNear({-6, 0, 4})) << with;
+        RunSeconds(0.2F);
+        EXPECT_THAT(strike.Position(), IsNear({-8, 0, 2})) << with;
+        storm.DestroyNow();
+    }
 }
 
 TEST_F(SpecialEffects, AGravityWellDragsMovableEnemiesAndLetsThemGoWhenItEnds)

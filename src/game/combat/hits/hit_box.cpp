@@ -54,12 +54,15 @@ void LogDamage(const HitBox::HitInfo& hit)
 
 ENGINE_REGISTER(HitBox);
 
+Slot<std::optional<std::vector<Data::SpellModiferData>>> HitBox::allSpellModiferData;
+
 void HitBox::Describe(Type<HitBox>& type)
 {
     type.Field("sourceName", &HitBox::sourceName);
     type.Field("useDummyEnemyAsOwner", &HitBox::m_useDummyEnemyAsOwner);
     type.Field("forceUseHeroStats", &HitBox::m_forceUseHeroStats);
     type.Field("hitAnimEvents", &HitBox::hitAnimEvents);
+    type.Field("critAnimEvents", &HitBox::critAnimEvents);
     type.Action("ResetThis", &HitBox::ResetThis);
 }
 
@@ -347,8 +350,12 @@ void HitBox::TrySpawnSpellModifer(Ref<Character> target, std::string_view onEven
         return Owner->GetValueFromCombatUnit(modifier.AbilityName) > 0 && modifier.Event == onEvent &&
                BulletData().ProcRate * static_cast<float>(modifier.Chance) >= static_cast<float>(Random().Int(0, 100));
     };
+    if (!allSpellModiferData->has_value()) {
+        const std::span<const Data::SpellModiferData> rows = AllRows<Data::SpellModiferData>();
+        allSpellModiferData->emplace(rows.begin(), rows.end());
+    }
     for (const std::string& tag : Split(BulletData().BulletTag, ';')) {
-        for (const Data::SpellModiferData& modifier : AllRows<Data::SpellModiferData>()) {
+        for (const Data::SpellModiferData& modifier : **allSpellModiferData) {
             if (!tag.empty() && modifier.ContainsTag(tag) && procs(modifier)) {
                 SpellMechanicModifierDic.Spawn(modifier.Name, GetNode(), target, Owner);
             }

@@ -11,7 +11,8 @@ namespace ProjectVQ {
 
 namespace Data {
 struct BulletData;
-}
+struct SpellModiferData;
+} // namespace Data
 
 /// Deals all the damage of a fight, by the numbers of its row of `BulletData`. On its own it strikes whom it is told
 /// to; its variants decide for themselves.
@@ -79,6 +80,8 @@ protected:
 private:
     using Formula = CombatUnit::Field (HitBox::*)(const Unit&, const Unit&);
 
+    /// The table of spell modifiers, as it was read at the first hit that might spawn one.
+    static engine::Slot<std::optional<std::vector<Data::SpellModiferData>>> allSpellModiferData;
     /// Whom the boxes of each group have hit since the group's last reset.
     static inline engine::Slot<std::map<int, std::vector<engine::Ref<Character>>>> m_idToHits;
 
@@ -102,6 +105,7 @@ private:
     bool m_useDummyEnemyAsOwner = false; ///< For traps, which belong to no fighter.
     bool m_forceUseHeroStats = false;    ///< Every hit is the hero's.
     EZEventList hitAnimEvents;
+    EZEventList critAnimEvents; ///< Nothing runs these yet.
 
     const Data::BulletData* m_referenceData = nullptr;
     int m_hitsOneTime = 0; ///< Since the last reset.

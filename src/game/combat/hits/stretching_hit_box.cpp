@@ -33,9 +33,20 @@ void StretchingHitBox::Describe(Type<StretchingHitBox>& type)
     type.Field("specifiedEndTransform", &StretchingHitBox::specifiedEndTransform);
 }
 
+void StretchingHitBox::SetOwner(Ref<Character> character)
+{
+    owner = character;
+    FindEnds();
+}
+
 void StretchingHitBox::OnStart()
 {
     owner = hitBox->Owner;
+    FindEnds();
+}
+
+void StretchingHitBox::FindEnds()
+{
     startTarget = FindEnd(startTransform, specifiedStartTransform);
     endTarget = FindEnd(endTransform, specifiedEndTransform);
 }

@@ -15,7 +15,8 @@ public:
 
     static void Describe(engine::Type<StretchingHitBox>& type);
 
-    void SetOwner(engine::Ref<Character> character) override { owner = character; }
+    /// A pooled beam drawn again is given its owner anew, and so finds its ends anew.
+    void SetOwner(engine::Ref<Character> character) override;
 
     engine::Ref<HitBox> hitBox;
     engine::Ref<engine::Node> specifiedStartTransform;
@@ -25,6 +26,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    void FindEnds();
     engine::Ref<engine::Node> FindEnd(StartTransform kind, engine::Ref<engine::Node> specified) const;
 
     StartTransform startTransform = StartTransform::specifiedTransform;

@@ -57,6 +57,7 @@ void BulletBase::Describe(Type<BulletBase>& type)
     type.Field("endConditions", &BulletBase::endConditions);
     type.Field("startEZEvents", &BulletBase::startEZEvents);
     type.Field("endEZEvents", &BulletBase::endEZEvents);
+    type.Field("killEZEvents", &BulletBase::killEZEvents);
     type.Action("DoEndBullet", &BulletBase::DoEndBullet);
     type.Action("DoKillBullet", &BulletBase::DoKillBullet);
 }

@@ -8,6 +8,10 @@ class ParticleSystem;
 class RigidBody;
 } // namespace engine
 
+namespace ProjectVQ {
+class SpellMechanicModifier;
+}
+
 namespace ProjectVQ::Bullet {
 
 enum class EndConditionType {
@@ -103,6 +107,8 @@ private:
     std::vector<EndCondition> endConditions;
     EZEventList startEZEvents;
     EZEventList endEZEvents;
+    EZEventList killEZEvents;                            ///< Nothing runs these yet.
+    engine::Ref<SpellMechanicModifier> mechanicModifier; ///< Nothing sets this yet.
 
     bool startUpdateBullet = false;
     engine::Vec3 lookAtPoint{};

@@ -54,7 +54,7 @@ void BulletParabola::InitBullet()
     }
     BulletBase::InitBullet();
     endBullet = false;
-    endPosition = Target->Position();
+    endPosition = targetLastPosition = Target->Position();
     deltaTimeTotal = 0;
     deltaTime = parabolaFlyType == ParabolaFlyType::time ? value : Share(Distance(initPosition, endPosition), value);
 }

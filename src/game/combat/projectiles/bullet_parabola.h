@@ -34,8 +34,9 @@ private:
 
     engine::Vec3 endPosition{}; ///< It stays where a followed target was last seen.
     engine::Vec3 parabolaPoint{};
-    float deltaTimeTotal = 0; ///< Seconds flown,
-    float deltaTime = 0;      ///< of so many.
+    engine::Vec3 targetLastPosition{}; ///< Where a followed target stood at the start.
+    float deltaTimeTotal = 0;          ///< Seconds flown,
+    float deltaTime = 0;               ///< of so many.
     bool endBullet = false;
 };
 

@@ -16,6 +16,7 @@ ENGINE_REGISTER(BulletRandom);
 void BulletRandom::Describe(Type<BulletRandom>& type)
 {
     type.Extends<BulletBase>();
+    type.Field("randomRadiusFromSpawnPoint", &BulletRandom::randomRadiusFromSpawnPoint);
     type.Field("radius", &BulletRandom::radius);
     type.Field("speed", &BulletRandom::speed);
     type.Field("minSwitchTime", &BulletRandom::minSwitchTime);

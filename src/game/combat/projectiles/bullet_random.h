@@ -17,9 +17,10 @@ public:
 private:
     void Progress() override;
 
-    float radius = 3;        ///< Half the side of the square that it keeps to, in metres.
-    float speed = 0;         ///< Metres a second.
-    float minSwitchTime = 2; ///< Seconds after which it changes its mind.
+    bool randomRadiusFromSpawnPoint = false; ///< Nothing reads it: the square is always about the spawn point.
+    float radius = 3;                        ///< Half the side of the square that it keeps to, in metres.
+    float speed = 0;                         ///< Metres a second.
+    float minSwitchTime = 2;                 ///< Seconds after which it changes its mind.
     float maxSwitchTime = 5;
     float initIdleTime = 1; ///< Seconds before it sets off.
 

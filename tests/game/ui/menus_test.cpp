@@ -237,15 +237,19 @@ TEST_F(Menus, ALevelsBonusLastsADayAndDoublesOneGainOfTheRun)
     EXPECT_EQ(DungeonManager::instance->actData->expBonus, 1);
 }
 
-TEST_F(Menus, TheRatingIsAskedForAfterTheFirstBossOnly)
+TEST_F(Menus, TheRatingIsAskedForAfterTheFirstBossOnlyAndTheBackKeyClosesIt)
 {
     for (const auto& [level, asked] : {std::pair(0, false), std::pair(1, true), std::pair(1, false)}) {
         WinAndReturn(level);
         ASSERT_TRUE(Shows("Results"));
         Claim();
         EXPECT_EQ(Shows("GameReviewView"), asked);
-        Menu().SetGameRatingView(false);
+        if (asked) {
+            PressBack();
+            EXPECT_FALSE(Shows("GameReviewView"));
+        }
     }
+    EXPECT_FALSE(Runtime::Current().IsQuitRequested());
 }
 
 TEST_F(Menus, AnUnreachableLeaderboardHoldsNothingUp)

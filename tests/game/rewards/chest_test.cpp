@@ -149,6 +149,22 @@ TEST_F(Chests, AChestThatWasOpenedEarlyIsNotUnlockedAgainAndLeavesNothingBehind)
     EXPECT_FALSE(model || ChestAt(0).chestContainer);
 }
 
+TEST_F(Chests, AChestOpenedBeforeItHasLandedStaysOpened)
+{
+    for (const float opensAfter : {0.1F, 0.6F}) { // Before the jump, and in the air.
+        Hold(readyToOpen);
+        SlotAt(0).popUp = true;
+        RebuildTown();
+        RunSeconds(opensAfter);
+        ChestAt(0).SetToOpened();
+        RunSeconds(2);
+        EXPECT_EQ(SlotAt(0).slotState, opened) << opensAfter;
+        EXPECT_EQ(SavedState(0), static_cast<int>(opened)) << opensAfter;
+        LuckyDrawManager::instance->GetNode().Destroy();
+        RunFrames();
+    }
+}
+
 /// The visible text of a dialog's widget.
 std::string TextOf(const Node& root, std::string_view path)
 {

@@ -5,6 +5,8 @@
 #include "game/rewards/battle_pass/battle_pass_ui_view.h"
 #include "game/rewards/coin_burst.h"
 #include "game/rewards/collect_item_view.h"
+#include "game/rewards/shop/shop_view.h"
+#include "game/ui/menu_manager.h"
 #include "game/ui/town/town_ui_container.h"
 #include "tests/game/town_test.h"
 
@@ -86,6 +88,18 @@ TEST_F(Rewards, CoinsReachTheirTargetAndVanishWhileTheGameStands)
     RunSeconds(0.6F);
     EXPECT_EQ(node.ChildCount(), 0);
     EXPECT_THAT(node.ToWorld(kept->LocalPosition()), tests::IsNear(MenuManager::instance->goldPanel->Position(), 0.5F));
+}
+
+TEST_F(Rewards, TheShopsClockRunsOnWhileTheShopIsClosed)
+{
+    UI::ShopView& shop = *GetTownView<UI::ShopView>();
+    ASSERT_TRUE(RunUntil([&shop] { return shop.lastServerTime > 0; }));
+    MenuManager::instance->SetShopView(true);
+    RunSeconds(2);
+    MenuManager::instance->SetShopView(false);
+    const std::int64_t closedAt = shop.lastServerTime;
+    RunSeconds(10);
+    EXPECT_NEAR(static_cast<double>(shop.lastServerTime - closedAt), 10, 1);
 }
 
 TEST_F(Rewards, TheBattlePassOffersWhatIsReachedAndNotYetClaimed)

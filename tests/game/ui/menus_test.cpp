@@ -237,15 +237,19 @@ TEST_F(Menus, ALevelsBonusLastsADayAndDoublesOneGainOfTheRun)
     EXPECT_EQ(DungeonManager::instance->actData->expBonus, 1);
 }
 
-TEST_F(Menus, TheRatingIsAskedForAfterTheFirstBossOnly)
+TEST_F(Menus, TheRatingIsAskedForAfterTheFirstBossOnlyAndTheBackKeyClosesIt)
 {
     for (const auto& [level, asked] : {std::pair(0, false), std::pair(1, true), std::pair(1, false)}) {
         WinAndReturn(level);
         ASSERT_TRUE(Shows("Results"));
         Claim();
         EXPECT_EQ(Shows("GameReviewView"), asked);
-        Menu().SetGameRatingView(false);
+        if (asked) {
+            PressBack();
+            EXPECT_FALSE(Shows("GameReviewView"));
+        }
     }
+    EXPECT_FALSE(Runtime::Current().IsQuitRequested());
 }
 
 TEST_F(Menus, AnUnreachableLeaderboardHoldsNothingUp)
@@ -286,8 +290,31 @@ TEST_F(Menus, JoiningASeasonWipesWhatIsSeasonalAndKeepsTheRest)
                              {"OwingRune/r/InPageIndex", 0},
                              {"OwingRune/r/RaritySettingID", 1},
                              {"OwingRune/r/InPageCoordinateString", R"({"X":0,"Y":0})"}};
-    const Json::Object kept{{"Gold", 70}, {"Gem", 5}, {"HighestDungeonTimes", 9}, {"Shop/Special/All", "pack"}};
-    const Json::Object progress{{"HeroLevelData/1/Level", 6}, {"Shop/Special/SeasonReset", "pass"}, {"ZoneTimes", 9}};
+    const Json::Object kept{{"Gold", 70},
+                            {"Gem", 5},
+                            {"Key", 4},
+                            {"HighestDungeonTimes", 9},
+                            {"Shop/Special/All", "pack"},
+                            {"ChestCycleTimes", 3},
+                            {"TimedChest/All", "0"},
+                            {"TimedChest/0/ID", 1},
+                            {"TimedChest/0/SlotState", 2},
+                            {"AdTimer/LastGoldTime", 2},
+                            {"Act/Tutorial", 1},
+                            {"Name", "Ilse"}};
+    // What the wipe sets back rather than removes, with the value it leaves.
+    const std::vector<std::tuple<std::string, Json, Json>> reset{
+        {"Hammer", 12, 0},
+        {"ZoneTimes", 9, 0},
+        {"LevelSelect/All", "1,2", ""},
+        {"Shop/Special/SeasonReset", "pass", ""},
+        {"HeroLevelData/2/Level", 4, 1},
+        {"HeroLevelData/2/Exp", 30, 0},
+    };
+    const Json::Object progress{{"HeroLevelData/1/Level", 6}};
+    for (const auto& [path, before, after] : reset) {
+        SeedSaved(path, before);
+    }
     for (const Json::Object& values : {wiped, kept, progress}) {
         for (const auto& [path, value] : values) {
             SeedSaved(path, value);
@@ -307,6 +334,9 @@ TEST_F(Menus, JoiningASeasonWipesWhatIsSeasonalAndKeepsTheRest)
     }
     for (const auto& [path, value] : kept) {
         EXPECT_EQ(Saved(path), value) << path;
+    }
+    for (const auto& [path, before, after] : reset) {
+        EXPECT_EQ(Saved(path), after) << path;
     }
     EXPECT_EQ(ProjectVQ::Hero::Instance->HeroLevelDataCache()->Level, 1);
     EXPECT_TRUE(Record().GetAllHeroSkillDatas().empty());

@@ -1,6 +1,7 @@
 // Steps that set up, start and stop the program, let time pass, and stand in for its device.
 
 #include "engine/assets/content.h"
+#include "engine/audio/audio.h"
 #include "engine/base/text.h"
 #include "engine/device/build_settings.h"
 #include "engine/device/device.h"
@@ -151,6 +152,12 @@ Verdict WasHeardAtLeast(Playtest& test, const std::string& sound, int times)
     return {count >= times, fmt::format("it was heard {} times", count)};
 }
 
+Verdict BusPlaysAt(Playtest& /*test*/, const std::string& bus, int percent)
+{
+    const float volume = Audio::BusVolume(bus);
+    return {std::lround(volume * 100) == percent, fmt::format("it plays at {}", volume)};
+}
+
 } // namespace
 
 Vocabulary ProgramVocabulary()
@@ -186,6 +193,7 @@ Vocabulary ProgramVocabulary()
                 {"url TEXT was opened", UrlWasOpened},
                 {"sound TEXT was heard N times", WasHeardTimes},
                 {"sound TEXT was heard at least N times", WasHeardAtLeast},
+                {"bus TEXT plays at N percent", BusPlaysAt},
             },
     };
 }

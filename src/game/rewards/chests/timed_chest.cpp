@@ -416,7 +416,11 @@ void TimedChest::Arrive(Step onLanded)
     navmeshObstacle->SetActive(true);
     SpawnHole();
     const bool ready = onLanded == &TimedChest::SetToReadyToOpen;
-    CallAfter(kJumpDelay, [this, ready] { ready ? ChestJumpReadyToOpen() : ChestJumpTapToOpen(); });
+    CallAfter(kJumpDelay, [this, ready] {
+        if (State() != SlotState::opened) {
+            ready ? ChestJumpReadyToOpen() : ChestJumpTapToOpen();
+        }
+    });
 }
 
 void TimedChest::SpawnHole() const
@@ -441,7 +445,10 @@ void TimedChest::Jump(Step onLanded)
         .Then(Tween::Move(model, spot, kJumpStepSeconds).Eased(Ease::Linear))
         .OnComplete(*this, [this, &model, onLanded] {
             Tween::ShakeScale(model, kLandingShake, kJumpStepSeconds);
-            (this->*onLanded)();
+            // A chest that lands ready can be opened in the air, and landing must not lock it again.
+            if (State() != SlotState::opened) {
+                (this->*onLanded)();
+            }
         });
 }
 

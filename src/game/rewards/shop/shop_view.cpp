@@ -36,8 +36,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int kMagicChest = 0; ///< The shop chest that an ad opens once a day.
-constexpr int kEvilChest = 2;  ///< The one that an ad opens once a week.
+constexpr int kMagicChest = 0;  ///< The shop chest that an ad opens once a day.
+constexpr int kEvilChest = 2;   ///< The one that an ad opens once a week.
+constexpr float kClockStep = 1; ///< Seconds of game time between two ticks of the shop's clock.
 
 Ref<Node> ParentOf(const Ref<Text>& text)
 {
@@ -131,6 +132,8 @@ void ShopView::Initial()
     equipLevelMinLevel = LowestEquipmentLevels();
     RefreshAdChestTimer(true);
     InitGameDataShopBundleList();
+    // A repeating call goes on while the shop is closed, as its cooldowns do.
+    CallEvery(kClockStep, kClockStep, [this] { CountClock(); });
 }
 
 void ShopView::BindCarousels()
@@ -518,14 +521,9 @@ void ShopView::PlayCurrentGoldCoinBurst(CurrecnyType currencyType) const
     }
 }
 
-void ShopView::OnUpdate()
+void ShopView::CountClock()
 {
-    if (lastServerTime <= 0) {
-        return;
-    }
-    m_timer += Time::Delta();
-    if (m_timer >= 1) {
-        m_timer -= 1;
+    if (lastServerTime > 0) {
         ++lastServerTime;
     }
 }

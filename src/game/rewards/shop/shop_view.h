@@ -71,7 +71,7 @@ public:
     /// Bursts on the trade card tapped last.
     void PlayCurrentGoldCoinBurst(CurrecnyType currencyType) const;
 
-    std::int64_t lastServerTime = 0; ///< Server seconds, counted on while it shows; 0 until they are read.
+    std::int64_t lastServerTime = 0; ///< Server seconds, counted on with the game's time; 0 until they are read.
     AdButtonSetting magicChestAdButtonSetting;
     AdButtonSetting evilChestAdButtonSetting;
     AdButtonSetting goldAdButtonSetting;
@@ -85,7 +85,7 @@ public:
     std::vector<std::string> specialSeasonResetShopCardBuy; ///< Those bought this season.
 
 private:
-    void OnUpdate() override;
+    void CountClock();
     void OnFocusChanged(bool focused) override;
     engine::Task<> UpdateServerTime();
     engine::Task<> OpenAfterReload();
@@ -118,7 +118,6 @@ private:
     engine::Ref<CoinBurst> KeyFly;
     bool m_isBuying = false; ///< A bundle is being paid for, and takes no second tap.
     bool m_isReloadTimer = false;
-    float m_timer = 0; ///< The part of a second that the clock has not counted yet.
 };
 
 } // namespace ProjectVQ::UI

@@ -2,7 +2,9 @@
 #include "game/combat/characters/hero.h"
 #include "game/core/data/combat_tables.h"
 #include "game/progression/equipment/equipment_card.h"
+#include "game/progression/heroes/hero_reset_point.h"
 #include "game/progression/traits/trait_view_ui.h"
+#include "game/ui/town/town.h"
 #include "tests/game/town_test.h"
 
 namespace {
@@ -46,6 +48,30 @@ TEST_F(Traits, ASlottedTraitAddsItsStatUntilTakenOutAndNamesAMissingContainer)
     EXPECT_EQ(thornsOfHero(), before + 5) << "a second take-out must not remove another slot's stat";
     traits.RemoveSpecialAbi(second);
     EXPECT_EQ(thornsOfHero(), before);
+}
+
+TEST_F(Traits, ASlottedTraitFollowsTheHeroThroughAResetAndASwitch)
+{
+    const Ref<Node> view = Spawn(Content::Template("ui/progression/trait_view"), {.active = true});
+    TraitViewUI& traits = view->Get<TraitViewUI>();
+    const Ref<EquipmentCard> slot = view->FindChild("Body/Slots/Slot1/Card")->Find<EquipmentCard>();
+    const Data::AbilityData thorns = Trait("Thorn", "12", "");
+    const auto thornsOfHero = [] { return Hero::Instance->GetValueFromCombatUnit("Thorn"); };
+    const int before = thornsOfHero();
+    slot->ReferenceAbilityData = &thorns;
+    traits.AddSpecialAbi(slot);
+
+    Hero::Instance->ResetPartsWithCurrentHeroInstance();
+    EXPECT_EQ(thornsOfHero(), before + 12) << "a reset of the same hero";
+    Town::Current()->heroResetPoint->Get<HeroResetPoint>().ChangeHero(1, 2);
+    RunSeconds(1);
+    ASSERT_EQ(Hero::Instance->dataSourceID, 2);
+    EXPECT_EQ(thornsOfHero(), before + 12) << "the next hero";
+
+    traits.RemoveSpecialAbi(slot);
+    EXPECT_EQ(thornsOfHero(), before);
+    Hero::Instance->ResetPartsWithCurrentHeroInstance();
+    EXPECT_EQ(thornsOfHero(), before) << "a trait taken out stays out";
 }
 
 } // namespace

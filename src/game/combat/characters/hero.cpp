@@ -187,6 +187,7 @@ void Hero::ResetPartsWithCurrentHeroInstance()
     RefreshLevelStats();
     FillHealth();
     RefillItem();
+    OnPartsReset->Raise(*this);
 }
 
 void Hero::RefillItem()

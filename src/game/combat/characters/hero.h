@@ -14,6 +14,9 @@ namespace ProjectVQ {
 class Hero : public Character, public IControllable {
 public:
     static inline engine::Ref<Hero> Instance;
+    /// Raised once the current hero's stats were rebuilt from scratch, by a switch of hero or any other reset: what
+    /// lent it stats of its own must lend them again.
+    static inline engine::Slot<engine::Event<Hero&>> OnPartsReset;
 
     static void Describe(engine::Type<Hero>& type);
 

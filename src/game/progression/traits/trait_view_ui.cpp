@@ -78,6 +78,17 @@ void TraitViewUI::OnWake()
     if (m_mainScroll) {
         m_mainScroll->OnValueChanged.Add(*this, &TraitViewUI::Scroll_OnValueChanged);
     }
+    Hero::OnPartsReset->Add(*this, &TraitViewUI::FollowHero);
+}
+
+void TraitViewUI::FollowHero(Hero& /*hero*/)
+{
+    for (const Ref<EquipmentCard>& slot : m_equipedTraits) {
+        if (m_traitCardToUnit.contains(slot)) {
+            RemoveSpecialAbi(slot);
+            AddSpecialAbi(slot);
+        }
+    }
 }
 
 void TraitViewUI::OnEnable()
@@ -384,6 +395,7 @@ void TraitViewUI::AddSpecialAbi(const Ref<EquipmentCard>& card)
     if (!ability || !unit) {
         return;
     }
+    m_traitCardToUnit[card] = unit;
     m_traitCardToStatsUIDs[card].push_back(
         unit->AddTempStats(ability->AbilityName, ParseInt(ability->MaxValueString).value_or(0)));
     for (const std::string& path : ProjectVQ::Data::NonEmptyTexts(Replace(Trim(ability->SOPaths), "\n", ""))) {
@@ -399,7 +411,8 @@ void TraitViewUI::AddSpecialAbi(const Ref<EquipmentCard>& card)
 
 void TraitViewUI::RemoveSpecialAbi(const Ref<EquipmentCard>& card)
 {
-    const std::shared_ptr<CombatUnit> unit = HeroUnit();
+    // From the hero that received it, which may be gone by now: its successor never had it.
+    const auto unit = m_traitCardToUnit.extract(card);
     const auto stats = m_traitCardToStatsUIDs.extract(card);
     const auto containers = m_traitCardToContainers.extract(card);
     if (!unit) {
@@ -407,12 +420,12 @@ void TraitViewUI::RemoveSpecialAbi(const Ref<EquipmentCard>& card)
     }
     if (stats) {
         for (const std::string& uid : stats.mapped()) {
-            unit->RemoveTempStatsByUID(uid);
+            unit.mapped()->RemoveTempStatsByUID(uid);
         }
     }
     if (containers) {
         for (const Container& container : containers.mapped()) {
-            container->Unregister(unit, UnitSource(card));
+            container->Unregister(unit.mapped(), UnitSource(card));
         }
     }
 }

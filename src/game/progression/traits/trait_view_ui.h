@@ -13,6 +13,12 @@ class SizeFitter;
 class Text;
 } // namespace engine
 
+namespace Pellorin::GameCore::Ingame {
+class CombatUnit;
+}
+namespace ProjectVQ {
+class Hero;
+}
 namespace ProjectVQ::Data {
 struct AbilityData;
 }
@@ -24,7 +30,7 @@ class EquipmentCard;
 class TraitCardInfoPanel;
 
 /// Trait cards: one for every "Special" ability, to be lifted from the grid into a few slots, whose abilities then act
-/// on the hero as long as they sit there.
+/// on the hero as long as they sit there, also on the next hero after a switch.
 class TraitViewUI : public engine::Component {
 public:
     static void Describe(engine::Type<TraitViewUI>& type);
@@ -46,10 +52,13 @@ public:
 
 private:
     using Container = std::shared_ptr<ProjectVQ::Data::SpecialAbilityCommand::SpecialAbilityCommandContainer>;
+    using Unit = std::shared_ptr<Pellorin::GameCore::Ingame::CombatUnit>;
 
     void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
+    /// The hero's stats were rebuilt without the slots' share, or another hero took over: the slots lend theirs again.
+    void FollowHero(ProjectVQ::Hero& hero);
 
     void Redraw();
     engine::Ref<EquipmentCard> NextPooledCard(int& used);
@@ -85,6 +94,7 @@ private:
 
     std::map<engine::Ref<EquipmentCard>, std::vector<std::string>> m_traitCardToStatsUIDs;
     std::map<engine::Ref<EquipmentCard>, std::vector<Container>> m_traitCardToContainers;
+    std::map<engine::Ref<EquipmentCard>, Unit> m_traitCardToUnit; ///< Who received what the card gave.
     std::vector<engine::Ref<EquipmentCard>> m_pooledCards;
     engine::Ref<EquipmentCard> m_currentInactingCard;
     bool m_breakIEStartShakeSlot = false;

@@ -1,6 +1,7 @@
 #include "engine/assets/content.h"
 #include "engine/base/color.h"
 #include "game/combat/characters/hero.h"
+#include "game/progression/equipment/equipment_card.h"
 #include "game/progression/equipment/equipment_levels.h"
 #include "game/progression/equipment/equipment_upgrade_view.h"
 #include "game/progression/equipment/equipment_view_ui.h"
@@ -8,6 +9,7 @@
 #include "game/progression/heroes/hero_ranks.h"
 #include "game/progression/heroes/hero_reset_point.h"
 #include "game/progression/heroes/player_portrait_level.h"
+#include "game/ui/menu_manager.h"
 #include "game/ui/town/town.h"
 #include "services/preferences.h"
 #include "tests/game/town_test.h"
@@ -85,6 +87,41 @@ TEST_F(Equipment, RemountingTheLoadoutNeverStacksItsStats)
     screen.UnEquipAll();
     EXPECT_FALSE(Hero::Instance->armor);
     EXPECT_LT(Hero::Instance->GetValueFromCombatUnit(Const::Defense), defense);
+}
+
+TEST_F(Equipment, ALevelUpIsPaidForFirstAndARefusedOrFailedOneGivesNothingAndBlocksNothing)
+{
+    SeedSaved("Equipment/21", Json::Parse(R"({"Level": 1, "Progress": 5})"));
+    SeedSaved("Gold", 100);
+    StartAgain();
+    const auto Stored = [](const std::string& path) { return Saved(path).As<int>(); };
+    EquipmentViewUI& screen = *GetView<EquipmentViewUI>();
+    MenuManager::instance->SetEquipmentView(true);
+    RunFrames(2);
+    const Ref<EquipmentCard> blade = screen.GetNode().FindDescendant("MainHand")->FindInChildren<EquipmentCard>();
+    screen.TraitCard_OnInfoClicked(blade);
+    const int attack = Hero::Instance->GetValueFromCombatUnit(Const::Attack);
+
+    SeedSaved("Gold", 10); // The cached balance still shows 100.
+    Await(screen.StartUpgrade());
+    EXPECT_EQ(Stored("Equipment/21/Level"), 1);
+    EXPECT_EQ(Stored("Equipment/21/Progress"), 5);
+    EXPECT_EQ(Record().Gold(), 10) << "reloaded";
+
+    SeedSaved("Gold", 100);
+    Await(Record().ReloadGold());
+    Services().Requests().Fail({.path = "Equipment/21/Level"});
+    Await(screen.StartUpgrade());
+    EXPECT_EQ(Stored("Equipment/21/Level"), 1);
+    EXPECT_EQ(Stored("Equipment/21/Progress"), 5) << "the copies come back";
+    EXPECT_EQ(Stored("Gold"), 100) << "the gold comes back";
+    EXPECT_FALSE(ProjectVQ::UI::GeneralLoadingScreen::Instance->simplePanelRoot->IsActive());
+
+    Await(screen.StartUpgrade());
+    EXPECT_EQ(Stored("Equipment/21/Level"), 2) << "a failed level-up must not keep the next one from running";
+    EXPECT_EQ(Stored("Equipment/21/Progress"), 3);
+    EXPECT_EQ(Stored("Gold"), 80);
+    EXPECT_EQ(Hero::Instance->GetValueFromCombatUnit(Const::Attack), attack + 2) << "the blade is worn anew";
 }
 
 TEST_F(Equipment, RandomGearAndHeroSwitchesLeaveNoStatBehind)

@@ -15,6 +15,7 @@
 #include "game/core/data/combat_tables.h"
 #include "game/core/startup/game_mananger.h"
 #include "game/core/ui/general_loading_screen.h"
+#include "game/progression/charged.h"
 #include "game/progression/equipment/equipment_card.h"
 #include "game/progression/equipment/equipment_levels.h"
 #include "game/progression/equipment/equipment_upgrade_view.h"
@@ -329,67 +330,71 @@ Task<> EquipmentViewUI::StartUpgrade()
     const Ref<EquipmentCard> card = m_inactingCard;
     const EquipmentData* row = card ? card->ReferenceEquipmentData : nullptr;
     const OwingEquipmentData* owned = row ? OwnedItem(row->ID) : nullptr;
-    if (!owned || std::exchange(m_isUpgrading, true)) {
+    const EquipmentLevelUpData* level = owned ? EquipmentLevelRow(row->Rarity, owned->Level) : nullptr;
+    if (!level || m_isUpgrading) {
         co_return;
     }
     const std::pair<float, float> before = AttackValues(*row);
-    const EquipmentLevelUpData* level = EquipmentLevelRow(row->Rarity, owned->Level);
-    if (!level) {
-        m_isUpgrading = false;
-        co_return;
+    m_isUpgrading = true;
+    bool raised = false;
+    try {
+        raised = co_await PayAndRaise(row->ID, level->Price, level->RequireCount);
+    } catch (const std::exception& failure) {
+        Log::Error("[EquipmentViewUI] the level-up stopped: {}", failure.what());
     }
-    const int id = row->ID;
-    const int price = level->Price;
-    const int copies = level->RequireCount;
-    {
-        const BusyPanel busy;
-        // Paid for first, and paid back when a later write is refused, so that a level is never given for nothing.
-        const bool paid = co_await DBModifier::CurrencyModifier::AddGold(-price);
-        co_await Record().ReloadGold();
-        ProjectVQ::GameMananger::Instance().UpdateTextWithPlayer();
-        if (!paid) {
-            HintView::instance->PlayHint("HintView_NotEnoughGold");
-            m_isUpgrading = false;
-            co_return;
-        }
-        const bool tookCopies = co_await DBModifier::OwingEquipmentModifier::AddProgress(id, -copies);
-        const bool raised = tookCopies && co_await DBModifier::OwingEquipmentModifier::AddLevel(id, 1);
-        if (!raised) {
-            if (tookCopies) {
-                co_await DBModifier::OwingEquipmentModifier::AddProgress(id, copies);
-            }
-            co_await DBModifier::CurrencyModifier::AddGold(price);
-            co_await Record().ReloadGold();
-            co_await Record().ReloadOwingEquipment();
-            m_owingEquipmentCache = Record().GetEquipmentListCopy();
-            ProjectVQ::GameMananger::Instance().UpdateTextWithPlayer();
-            m_isUpgrading = false;
-            co_return;
-        }
-        if (m_owingEquipmentCache) {
-            const auto cached = std::ranges::find(*m_owingEquipmentCache, id, &OwingEquipmentData::EquipmentSourceID);
-            if (cached != m_owingEquipmentCache->end()) {
-                cached->Progress -= copies;
-                cached->Level += 1;
-                Log::Info("owingData.Level={}", cached->Level);
-            }
-        }
-        for (OwingEquipmentData& worn : Loadout()) {
-            if (worn.EquipmentSourceID == id) {
-                worn.Level += 1;
-                worn.Progress -= copies;
-            }
-        }
-        co_await Record().ReloadOwingEquipment();
-    }
+    // However it ended, the next level-up may start.
     m_isUpgrading = false;
-    if (!card) {
+    if (!raised || !card) {
         co_return;
     }
     TraitCard_OnInfoClicked(card);
     ShowUpgradeResult(*row, before);
     RefreshWithCurrentCache();
     ReequipAll();
+}
+
+Task<bool> EquipmentViewUI::PayAndRaise(int id, int price, int copies)
+{
+    using namespace DBModifier;
+    const BusyPanel busy;
+    // Paid for first, and paid back when a later write is refused or fails, so that a level is never given for
+    // nothing and nothing is paid for no level.
+    const bool paid = co_await ProjectVQ::Charged(CurrencyModifier::AddGold(-price));
+    co_await Record().ReloadGold();
+    ProjectVQ::GameMananger::Instance().UpdateTextWithPlayer();
+    if (!paid) {
+        HintView::instance->PlayHint("HintView_NotEnoughGold");
+        co_return false;
+    }
+    const bool tookCopies = co_await ProjectVQ::Charged(OwingEquipmentModifier::AddProgress(id, -copies));
+    const bool raised = tookCopies && co_await ProjectVQ::Charged(OwingEquipmentModifier::AddLevel(id, 1));
+    if (!raised) {
+        if (tookCopies) {
+            co_await ProjectVQ::Charged(OwingEquipmentModifier::AddProgress(id, copies));
+        }
+        co_await ProjectVQ::Charged(CurrencyModifier::AddGold(price));
+        co_await Record().ReloadGold();
+        co_await Record().ReloadOwingEquipment();
+        m_owingEquipmentCache = Record().GetEquipmentListCopy();
+        ProjectVQ::GameMananger::Instance().UpdateTextWithPlayer();
+        co_return false;
+    }
+    if (m_owingEquipmentCache) {
+        const auto cached = std::ranges::find(*m_owingEquipmentCache, id, &OwingEquipmentData::EquipmentSourceID);
+        if (cached != m_owingEquipmentCache->end()) {
+            cached->Progress -= copies;
+            cached->Level += 1;
+            Log::Info("owingData.Level={}", cached->Level);
+        }
+    }
+    for (OwingEquipmentData& worn : Loadout()) {
+        if (worn.EquipmentSourceID == id) {
+            worn.Level += 1;
+            worn.Progress -= copies;
+        }
+    }
+    co_await Record().ReloadOwingEquipment();
+    co_return true;
 }
 
 void EquipmentViewUI::ShowUpgradeResult(const EquipmentData& row, std::pair<float, float> before)

@@ -172,6 +172,8 @@ private:
     void ShowLevelUpState(const ProjectVQ::Data::OwingEquipmentData& item, int rarity);
     void ShowRecommendedRunes(const ProjectVQ::Data::EquipmentData& row);
     std::pair<float, float> AttackValues(const ProjectVQ::Data::EquipmentData& row) const;
+    /// The writes of a level-up; false, with what was paid given back, when one is refused or fails.
+    engine::Task<bool> PayAndRaise(int id, int price, int copies);
     void ShowUpgradeResult(const ProjectVQ::Data::EquipmentData& row, std::pair<float, float> before);
 
     // Hero panel

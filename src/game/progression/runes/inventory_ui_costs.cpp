@@ -9,6 +9,7 @@
 #include "game/core/framework.h"
 #include "game/core/startup/game_mananger.h"
 #include "game/core/ui/general_loading_screen.h"
+#include "game/progression/charged.h"
 #include "game/progression/runes/inventory_ui.h"
 #include "game/progression/runes/rune_equiper.h"
 #include "game/rewards/coin_burst.h"
@@ -47,17 +48,6 @@ void KeepCacheOfRunes()
 void Hint(std::string_view term)
 {
     HintView::instance->PlayHint(term);
-}
-
-/// Whether a counter add was applied; a failed one counts as refused and is logged.
-Task<bool> Charged(Task<bool> add)
-{
-    try {
-        co_return co_await add;
-    } catch (const std::exception& failure) {
-        Log::Warning("[InventoryUI] a charge failed: {}", failure.what());
-        co_return false;
-    }
 }
 
 /// Gives back what was taken before a later charge was refused. Logged when that fails too.

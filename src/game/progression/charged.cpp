@@ -1,0 +1,17 @@
+#include "game/progression/charged.h"
+
+#include "engine/base/log.h"
+
+namespace ProjectVQ {
+
+engine::Task<bool> Charged(engine::Task<bool> add)
+{
+    try {
+        co_return co_await add;
+    } catch (const std::exception& failure) {
+        engine::Log::Warning("a change of the record failed: {}", failure.what());
+        co_return false;
+    }
+}
+
+} // namespace ProjectVQ

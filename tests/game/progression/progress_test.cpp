@@ -1,10 +1,12 @@
 #include "game/combat/characters/hero.h"
 #include "game/core/startup/game_mananger.h"
 #include "game/progression/heroes/choose_heroes_view.h"
+#include "game/progression/heroes/hero_reset_point.h"
 #include "game/progression/heroes/portrait_select_view.h"
 #include "game/progression/runes/inventory_creator.h"
 #include "game/progression/runes/inventory_ui.h"
 #include "game/progression/runes/rune_equiper.h"
+#include "game/ui/town/town.h"
 #include "tests/game/town_test.h"
 
 namespace {
@@ -42,6 +44,29 @@ TEST_F(Progress, AChosenAvatarIsStoredAndCached)
 {
     GetView<PortraitSelectView>()->ChangePortrait(2);
     EXPECT_TRUE(RunUntil([] { return Record().AvatarID() == 2; }, 3));
+}
+
+TEST_F(Progress, AHeroSwitchedToBringsOnlyItsOwnStatPointsAlsoBeforeTheChoiceIsStored)
+{
+    SeedSaved("HeroLevelData/1", Json::Parse(R"({"Level": 3, "Exp": 0, "LevelStatsDatas": {"207": {"Level": 4}}})"));
+    SeedSaved("HeroLevelData/2", Json::Parse(R"({"Level": 2, "Exp": 0})"));
+    StartAgain();
+    const int aim = Hero::Instance->GetValueFromCombatUnit("CriticalHitChance");
+    ASSERT_EQ(Hero::Instance->HeroLevelDataCache()->HeroCharacterID, 1);
+
+    Services().Requests().Hold({.path = "CurrentHeroID"});
+    Town::Current()->heroResetPoint->Get<HeroResetPoint>().ChangeHero(1, 2);
+    RunFrames(3);
+    ASSERT_EQ(Hero::Instance->dataSourceID, 2);
+    EXPECT_EQ(Hero::Instance->GetValueFromCombatUnit("CriticalHitChance"), aim - 4) << "the knight's points";
+    ASSERT_TRUE(Hero::Instance->HeroLevelDataCache());
+    EXPECT_EQ(Hero::Instance->HeroLevelDataCache()->HeroCharacterID, 2);
+    EXPECT_EQ(Hero::Instance->HeroLevelDataCache()->GetRemainingStatsPoint(), 5);
+
+    Services().Requests().Release();
+    RunSeconds(1);
+    EXPECT_EQ(Saved("HeroLevelData/CurrentHeroID").As<std::string>(), "2");
+    EXPECT_EQ(Hero::Instance->GetValueFromCombatUnit("CriticalHitChance"), aim - 4);
 }
 
 TEST_F(Progress, SwitchingHeroesSwapsTheStatuesAndStoresTheChoice)

@@ -200,7 +200,9 @@ void Hero::RefillItem()
 Data::DBData::HeroLevelData* Hero::HeroLevelDataCache()
 {
     if (!m_heroLevelDataCache) {
-        m_heroLevelDataCache = Record().GetCurrentHeroLevelDataCopy();
+        // Its own record, not the one that the record names as current: right after a switch that is still the
+        // hero that was replaced, whose points would otherwise be lent to this one.
+        m_heroLevelDataCache = Record().GetHeroLevelCopyData(dataSourceID, GameMananger::Instance().Mode());
     }
     return m_heroLevelDataCache ? &*m_heroLevelDataCache : nullptr;
 }

@@ -6,7 +6,11 @@
 #include "services/preferences.h"
 #include "tests/playtest/playtest.h"
 
+#include <sys/resource.h>
+
 #include <array>
+#include <csignal>
+#include <cstdio>
 #include <fstream>
 
 namespace playtest {
@@ -67,6 +71,11 @@ Json ReadPreference(const std::string& key)
     return preferences.Has(key) ? Json(preferences.GetText(key)) : Json();
 }
 
+Json ReadValue(Store store, const std::string& path)
+{
+    return store == Store::Preference ? ReadPreference(path) : Local().Peek(PathIn(store, path), DatabaseOf(store));
+}
+
 void SetValue(Playtest& test, Store store, const std::string& path, const Json& value)
 {
     if (store == Store::Preference) {
@@ -84,9 +93,41 @@ Verdict Judge(Playtest& test, Store store, const std::string& path, const std::f
     if (const Verdict signedIn = IsSignedIn(test); store == Store::Record && !signedIn.holds) {
         return signedIn;
     }
-    const Json value =
-        store == Store::Preference ? ReadPreference(path) : Local().Peek(PathIn(store, path), DatabaseOf(store));
+    const Json value = ReadValue(store, path);
     return {accepts(value), "it is " + value.Write()};
+}
+
+/// Prints a stored value on a line of its own, for whatever runs the script to compare. The line is out before the
+/// next step starts, so a process that is killed has printed every value that it had read.
+void NoteValue(Playtest& test, Store store, const std::string& path)
+{
+    if (store == Store::Record) {
+        test.WaitUntil([&test] { return IsSignedIn(test); });
+    }
+    const std::string& line = test.CurrentLine().text;
+    fmt::print("{} = {}\n", std::string_view(line).substr(line.find(' ') + 1), ReadValue(store, path).Write());
+    std::fflush(stdout);
+}
+
+/// From here on every write that would make a file longer fails, as on a full disk. Only the soft limit moves, so
+/// that room can be given back.
+void FillDisk(Playtest& /*test*/)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 0;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        throw engine::Error("cannot limit the size of files");
+    }
+}
+
+void FreeDisk(Playtest& /*test*/)
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 Verdict ValueIs(Playtest& test, Store store, const std::string& path, const Json& wanted)
@@ -210,6 +251,9 @@ Vocabulary ServiceVocabulary()
                 {"release requests", RestoreRequests},
                 {"ads end as OUTCOME", ScriptAds},
                 {"ads are STATE", SupplyAds},
+                {"note STORE PATH", NoteValue},
+                {"the disk is full", FillDisk},
+                {"the disk has room", FreeDisk},
             },
         .conditions =
             {

@@ -155,22 +155,42 @@ TEST_F(StorageTest, AFullDiskFailsWritesAndKeepsWhatWasSaved)
     SignUp();
     SeedSaved("Gold", 1);
     Preferences().SetInt("music", 1);
-    const pid_t child = Spawn("first", [this] {
+    DesignAnalytics().Enable();
+    DesignAnalytics().Send("Kept");
+    const fs::path analytics = DataFolder() / "analytics.jsonl";
+    const pid_t child = Spawn("first", [this, &analytics] {
         const User user = Await(Accounts().SignIn("player@example.org", kPassword));
         signal(SIGXFSZ, SIG_IGN);
-        const rlimit nothing{0, 0};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-        EXPECT_EQ(ErrorOf(Database().Child("Save/" + user.id + "/Gold").Set(2)), ErrorCode::Unavailable);
-        EXPECT_THROW(Credentials().Set({{"Account", "a@b.c"}}), ServiceError);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        // Room for the start of an analytics line only: none of it stays.
+        const auto before = fs::file_size(analytics);
+        limit.rlim_cur = before + 8;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        DesignAnalytics().Enable();
+        DesignAnalytics().Send("Lost");
+        EXPECT_EQ(fs::file_size(analytics), before);
+
+        limit.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const auto untouched = HasSubstr("Nothing was changed.");
+        EXPECT_THAT(
+            [&] { Await(Database().Child("Save/" + user.id + "/Gold").Set(2)); },
+            ThrowsMessage<ServiceError>(AllOf(HasSubstr("Cannot save to " + ServicesFile().string()), untouched)));
+        EXPECT_THAT([] { Credentials().Set({{"Account", "a@b.c"}}); },
+                    ThrowsMessage<ServiceError>(AllOf(HasSubstr("credentials.sealed: the disk is full"), untouched)));
         Preferences().SetInt("music", 2);
         Preferences().Save();
-        EXPECT_TRUE(TookError("preferences.json"));
+        EXPECT_TRUE(TookError("preferences.json: the disk is full"));
     });
     EXPECT_EQ(StatusOf(child), 0);
     Restart();
     Await(Accounts().SignIn("player@example.org", kPassword));
     EXPECT_EQ(Saved("Gold"), 1);
     EXPECT_EQ(Preferences().GetInt("music"), 1);
+    DesignAnalytics().Enable();
+    DesignAnalytics().Send("Later");
+    EXPECT_THAT(AnalyticsEvents("design"), ElementsAre("Kept", "Later"));
 }
 
 TEST_F(StorageTest, ProcessesThatCreateOneFileTogetherLoseNoAdd)

@@ -18,6 +18,9 @@ constexpr mode_t kOwnerOnly = 0600;
 
 [[noreturn]] void ThrowCannot(std::string_view verb, const fs::path& file, int error = errno)
 {
+    if (IsFull(error)) {
+        ThrowFull(file);
+    }
     throw ServiceError(ErrorCode::Unavailable,
                        fmt::format("Cannot {} {}: {}.", verb, file.string(), std::generic_category().message(error)));
 }
@@ -39,6 +42,8 @@ public:
 
     bool IsOpen() const { return m_descriptor >= 0; }
     bool Sync() const { return fsync(m_descriptor) == 0; }
+    off_t End() const { return lseek(m_descriptor, 0, SEEK_END); }
+    void CutTo(off_t size) const { static_cast<void>(ftruncate(m_descriptor, size)); }
 
     bool Read(std::string& bytes) const
     {
@@ -120,9 +125,28 @@ void Touch(const fs::path& file)
 void Append(const fs::path& file, std::string_view bytes)
 {
     const OpenFile output(file, O_WRONLY | O_CREAT | O_APPEND);
-    if (!output.IsOpen() || !output.Write(bytes)) {
+    if (!output.IsOpen()) {
         ThrowCannot("write", file);
     }
+    const off_t end = output.End();
+    if (!output.Write(bytes)) {
+        // A write that stopped part of the way would leave half a line for the next to run into.
+        const int error = errno;
+        output.CutTo(end);
+        ThrowCannot("write", file, error);
+    }
+}
+
+bool IsFull(int error)
+{
+    // A file too large for the process's limit is the same thing, to the player.
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+void ThrowFull(const fs::path& file)
+{
+    throw ServiceError(ErrorCode::Unavailable,
+                       fmt::format("Cannot save to {}: the disk is full. Nothing was changed.", file.string()));
 }
 
 void ThrowDamaged(const fs::path& file, std::string_view cause)

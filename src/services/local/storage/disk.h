@@ -22,6 +22,12 @@ void Touch(const std::filesystem::path& file);
 
 void Append(const std::filesystem::path& file, std::string_view bytes);
 
+/// Whether a failed write's `errno` means that there is no room left for the file.
+bool IsFull(int error);
+
+/// Throws the error of a write that found no room.
+[[noreturn]] void ThrowFull(const std::filesystem::path& file);
+
 /// Tells the player about a file that cannot be used, and which has not been changed.
 [[noreturn]] void ThrowDamaged(const std::filesystem::path& file, std::string_view cause);
 

@@ -152,6 +152,15 @@ void Sqlite::Check(int result) const
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
         disk::ThrowDamaged(m_file, cause);
     }
+    if (result == SQLITE_FULL) {
+        disk::ThrowFull(m_file);
+    }
+    // A write that the system refused for another cause than a full disk, such as a limit on the size of files.
+    if (sqlite3_extended_errcode(m_connection.get()) == SQLITE_IOERR_WRITE) {
+        throw ServiceError(ErrorCode::Unavailable, fmt::format("Cannot save to {}: the disk would not take the write, "
+                                                               "and may be full. Nothing was changed.",
+                                                               m_file.string()));
+    }
     throw ServiceError(ErrorCode::Unavailable, fmt::format("Cannot use {}: {}.", m_file.string(), cause));
 }
 

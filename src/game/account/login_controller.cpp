@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/text.h"
 #include "game/account/authentication.h"
 #include "game/account/guest_settings.h"
+#include "game/account/record_loading.h"
 #include "game/account/stored_sign_in.h"
 #include "game/cloudsave/cloud_save.h"
 #include "game/core/startup/game_mananger.h"
@@ -193,7 +194,9 @@ Task<> LoginController::OnLogin(bool success, std::string message)
     game.Player->DB->SetBlockUser(blocked);
     co_await DBModifier::ChangeUID(uid, false);
     const std::shared_ptr<ProjectVQ::Data::DBData> record = game.Player->DB;
-    co_await record->ReloadAll();
+    if (!co_await ProjectVQ::LoadSignedInRecord(record)) {
+        co_return;
+    }
     if (!record->GetCurrentHeroLevelDataCopy()) {
         Log::Info("can't find data in db, create new save");
         co_await record->CreateNewSave();

@@ -2,6 +2,7 @@
 
 #include "game/account/authentication.h"
 #include "game/account/guest_settings.h"
+#include "game/account/record_loading.h"
 #include "game/account/stored_sign_in.h"
 #include "game/cloudsave/cloud_save.h"
 #include "game/core/framework.h"
@@ -103,7 +104,9 @@ Task<> GameMananger::OnLogin(bool result)
     }
 
     co_await DBModifier::ChangeUID(CurrentUserId(), false);
-    co_await record->ReloadAll();
+    if (!co_await LoadSignedInRecord(record)) {
+        co_return;
+    }
     if (!record->GetCurrentHeroLevelDataCopy()) {
         Log::Info("can't find data in db, create new save");
         co_await record->CreateNewSave();

@@ -19,6 +19,7 @@ void GeneralLoadingScreen::Describe(Type<GeneralLoadingScreen>& type)
     type.Field("simplePanelRoot", &GeneralLoadingScreen::simplePanelRoot);
     type.Field("simpleSaveRoot", &GeneralLoadingScreen::simpleSaveRoot);
     type.Field("updateHintRoot", &GeneralLoadingScreen::updateHintRoot);
+    type.Field("damagedRecordRoot", &GeneralLoadingScreen::damagedRecordRoot);
     type.Field("MaintainingStateRoot", &GeneralLoadingScreen::MaintainingStateRoot);
     type.Field("MaintainingStateText", &GeneralLoadingScreen::MaintainingStateText);
     type.Field("MaintainingRemainTimeText", &GeneralLoadingScreen::MaintainingRemainTimeText);
@@ -34,6 +35,12 @@ void GeneralLoadingScreen::Show(std::string_view log)
 {
     SetLog(log);
     root->SetActive(true);
+}
+
+void GeneralLoadingScreen::ShowDamagedRecord()
+{
+    Show("");
+    damagedRecordRoot->SetActive(true);
 }
 
 Task<> GeneralLoadingScreen::OpenStore()

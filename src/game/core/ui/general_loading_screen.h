@@ -9,7 +9,7 @@ class Text;
 
 namespace ProjectVQ::UI {
 
-/// The overlay that covers start-up and long waits, with the small busy panels and the two that end a start.
+/// The overlay that covers start-up and long waits, with the small busy panels and the notices that end a start.
 class GeneralLoadingScreen : public Pellorin::GameCore::UI::UIRoot {
 public:
     static inline engine::Ref<GeneralLoadingScreen> Instance;
@@ -23,6 +23,8 @@ public:
     /// Sets it and shows the overlay.
     void Show(std::string_view log);
     void Hide() { root->SetActive(false); }
+    /// Ends the start with the notice that the player's saved game cannot be read and was not changed.
+    void ShowDamagedRecord();
 
     /// The busy panel stays up afterwards, as the player leaves for the store.
     engine::Task<> OpenStore();
@@ -31,6 +33,7 @@ public:
     engine::Ref<engine::Node> simplePanelRoot; ///< Busy with the database.
     engine::Ref<engine::Node> simpleSaveRoot;  ///< Busy saving.
     engine::Ref<engine::Node> updateHintRoot;
+    engine::Ref<engine::Node> damagedRecordRoot;
     engine::Ref<engine::Node> MaintainingStateRoot;
     engine::Ref<engine::Text> MaintainingStateText;
     engine::Ref<engine::Text> MaintainingRemainTimeText;

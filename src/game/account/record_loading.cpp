@@ -1,0 +1,22 @@
+#include "game/account/record_loading.h"
+
+#include "engine/base/json.h"
+#include "engine/base/log.h"
+#include "game/cloudsave/cloud_save.h"
+#include "game/core/ui/general_loading_screen.h"
+
+namespace ProjectVQ {
+
+engine::Task<bool> LoadSignedInRecord(std::shared_ptr<Data::DBData> record)
+{
+    try {
+        co_await record->ReloadAll();
+        co_return true;
+    } catch (const engine::JsonError& damaged) {
+        engine::Log::Error("The saved game cannot be read, and was left as it is: {}", damaged.what());
+    }
+    UI::GeneralLoadingScreen::Instance->ShowDamagedRecord();
+    co_return false;
+}
+
+} // namespace ProjectVQ

@@ -193,6 +193,26 @@ TEST_F(StorageTest, AFullDiskFailsWritesAndKeepsWhatWasSaved)
     EXPECT_THAT(AnalyticsEvents("design"), ElementsAre("Kept", "Later"));
 }
 
+TEST_F(StorageTest, AStartOnAFullDiskSaysSoAndChangesNothing)
+{
+    SignUp();
+    SeedSaved("Gold", 1);
+    const pid_t child = Spawn("first", [this] {
+        Quit();
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        EXPECT_THAT([this] { Restart(); }, ThrowsMessage<engine::Error>(
+                                               AllOf(HasSubstr("Cannot save to"), HasSubstr("Nothing was changed."))));
+    });
+    EXPECT_EQ(StatusOf(child), 0);
+    Restart();
+    Await(Accounts().SignIn("player@example.org", kPassword));
+    EXPECT_EQ(Saved("Gold"), 1);
+}
+
 TEST_F(StorageTest, ProcessesThatCreateOneFileTogetherLoseNoAdd)
 {
     Quit();

@@ -152,10 +152,13 @@ void Sqlite::Check(int result) const
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) {
         disk::ThrowDamaged(m_file, cause);
     }
-    if (result == SQLITE_FULL) {
+    // The system's own error is kept for some failures only, such as those of opening the memory that processes share
+    // to use the log, which is a file too.
+    if (result == SQLITE_FULL ||
+        ((result & 0xFF) == SQLITE_IOERR && disk::IsFull(sqlite3_system_errno(m_connection.get())))) {
         disk::ThrowFull(m_file);
     }
-    // A write that the system refused for another cause than a full disk, such as a limit on the size of files.
+    // A write that the system refused, and did not say why: a full disk, or a limit on the size of files.
     if (sqlite3_extended_errcode(m_connection.get()) == SQLITE_IOERR_WRITE) {
         throw ServiceError(ErrorCode::Unavailable, fmt::format("Cannot save to {}: the disk would not take the write, "
                                                                "and may be full. Nothing was changed.",

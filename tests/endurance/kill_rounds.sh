@@ -16,10 +16,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TMPDIR=$work SDL_AUDIODRIVER=dummy
 
-readonly kLatestKillMs=2400 # A round takes about 2 s here.
 readonly kInstalls=4
 per_install=$(((kills + kInstalls - 1) / kInstalls))
 
+round=0
 fail() {
     echo "FAILED in round $round: $*" >&2
     exit 1
@@ -67,7 +67,13 @@ play_to_the_end() {
 }
 
 out=$work/out err=$work/err
-killed=0 killed_in_first_start=0 finished=0 round=0 data=
+
+# Kills come at any moment of a first start and its round, which is timed once here: a build with the sanitizers is a
+# few times slower.
+began=$(date +%s%N)
+"$driver" "$here/kill_start.playtest" --data-dir "$work/timing" >"$out" 2>"$err" || { cat "$err" >&2 && exit 1; }
+latest_kill_ms=$((($(date +%s%N) - began) / 1000000))
+killed=0 killed_in_first_start=0 finished=0 data=
 while ((killed < kills)); do
     round=$((round + 1))
     if ((killed % per_install == 0)) && [ "${install_of_kill:-}" != "$killed" ]; then
@@ -80,7 +86,7 @@ while ((killed < kills)); do
     ((started)) || script=kill_start
     "$driver" "$here/$script.playtest" --data-dir "$data" >"$out" 2>"$err" &
     game=$!
-    sleep "$(awk -v ms=$((RANDOM % kLatestKillMs)) 'BEGIN { printf "%.3f", ms / 1000 }')"
+    sleep "$(awk -v ms=$((RANDOM % latest_kill_ms)) 'BEGIN { printf "%.3f", ms / 1000 }')"
     kill -KILL "$game" 2>/dev/null || true
     status=0
     { wait "$game"; } 2>/dev/null || status=$?

@@ -57,9 +57,14 @@ check_integrity() {
     [ "$verdict" = ok ] || fail "the integrity check says: $verdict"
 }
 
+# The script for the install as it stands: its first start until a round has reached the town.
+script_now() {
+    ((started)) && echo kill_round || echo kill_start
+}
+
 # Every start after the last kill of an install is seen to reach the town and to find the totals.
 play_to_the_end() {
-    "$driver" "$here/kill_round.playtest" --data-dir "$data" >"$out" 2>"$err" || {
+    "$driver" "$here/$(script_now).playtest" --data-dir "$data" >"$out" 2>"$err" || {
         cat "$err" >&2
         fail "the start after the last kill failed"
     }
@@ -82,8 +87,7 @@ while ((killed < kills)); do
         data=$work/install-$round
         last=() started=0
     fi
-    script=kill_round
-    ((started)) || script=kill_start
+    script=$(script_now)
     "$driver" "$here/$script.playtest" --data-dir "$data" >"$out" 2>"$err" &
     game=$!
     sleep "$(awk -v ms=$((RANDOM % latest_kill_ms)) 'BEGIN { printf "%.3f", ms / 1000 }')"

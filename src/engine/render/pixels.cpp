@@ -52,7 +52,10 @@ void Pixels::SavePng(const std::filesystem::path& file) const
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
         &SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    SDL_RWops* output = surface ? SDL_RWFromFile(file.c_str(), "wb") : nullptr;
+    // The picture is buffered, so that a full disk may show only when the file is closed.
+    const bool written = output && IMG_SavePNG_RW(surface.get(), output, 0) == 0;
+    if (!output || SDL_RWclose(output) != 0 || !written) {
         throw Error("cannot write {}: {}", file.string(), SDL_GetError());
     }
 }

@@ -17,6 +17,7 @@
 #include "tests/playtest/pilot.h"
 #include "tests/playtest/playtest.h"
 #include "tests/playtest/selector.h"
+#include "tests/playtest/sight.h"
 
 namespace playtest {
 namespace {
@@ -222,6 +223,63 @@ private:
     Nodes m_givenUp;
 };
 
+/// Takes a floor's exit by its context button. The button shows as the hero steps onto the exit, and something else
+/// near may have put it away since; then, as a player would, the hero steps off and on again. So it does when it
+/// comes no nearer the exit for a while.
+class Doorway {
+public:
+    /// The button is taken for the door's own within `reach` metres of it.
+    explicit Doorway(float reach = kExitReach) : m_reach(reach) {}
+
+    /// True once the button has been pressed.
+    bool Pass(Playtest& test, Pilot& pilot, const Pilot::Goal& door)
+    {
+        if (m_backingOff > 0) {
+            --m_backingOff;
+            pilot.Retreat(door);
+        } else if (door.distance > m_reach) {
+            m_waited = 0;
+            Walk(pilot, door);
+        } else if (ContextButtonShows()) {
+            pilot.Rest();
+            PressContextButton(test);
+            return true;
+        } else if (++m_waited > kPatienceFrames) {
+            m_waited = 0;
+            m_backingOff = kBackOffFrames;
+        } else {
+            pilot.Approach(door);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kPatienceFrames = 90;
+    static constexpr int kBackOffFrames = 30;
+    static constexpr int kStuckFrames = 150;
+    static constexpr float kProgress = 0.1F; ///< Metres.
+
+    /// Toward the door; a hero caught on something on the way backs off and tries again.
+    void Walk(Pilot& pilot, const Pilot::Goal& door)
+    {
+        if (door.distance < m_nearest - kProgress) {
+            m_nearest = door.distance;
+            m_stuck = 0;
+        } else if (++m_stuck > kStuckFrames) {
+            m_nearest = std::numeric_limits<float>::max();
+            m_stuck = 0;
+            m_backingOff = kBackOffFrames;
+        }
+        pilot.Approach(door);
+    }
+
+    float m_reach;
+    float m_nearest = std::numeric_limits<float>::max();
+    int m_stuck = 0;
+    int m_waited = 0;
+    int m_backingOff = 0;
+};
+
 /// A player's right thumb in a fight: drinks once health runs low, and otherwise casts whichever hand's skill has
 /// its mana while a foe is close. A press lasts one frame, as a tap does.
 class Hands {
@@ -284,6 +342,7 @@ void CrossFloors(Playtest& test, const std::function<Nodes()>& goals, const std:
 {
     Pilot pilot;
     Stalemate stalemate;
+    Doorway doorway;
     const Selector exit("ExitPoint");
     const auto reachable = [&] {
         Nodes left = goals();
@@ -303,12 +362,7 @@ void CrossFloors(Playtest& test, const std::function<Nodes()>& goals, const std:
                 pilot.Rest();
             }
         } else if (const std::optional<Pilot::Goal> door = pilot.Nearest(exit.FindAll())) {
-            if (door->distance <= kExitReach && ContextButtonShows()) {
-                pilot.Rest();
-                PressContextButton(test);
-            } else {
-                pilot.Approach(*door);
-            }
+            static_cast<void>(doorway.Pass(test, pilot, *door));
         } else {
             pilot.Rest();
         }
@@ -331,6 +385,30 @@ float MeleeReach(const Node& /*goal*/)
     return kMeleeDistance;
 }
 
+/// Walks onto the nearest such object, a portal or an exit, and presses the context button there; also ends when the
+/// hero has fallen on the way.
+void TakeByContextButton(Playtest& test, const Selector& object)
+{
+    constexpr float kPortalReach = 1.5F; // Metres, so that a chest beside it does not own the button.
+    Pilot pilot;
+    Doorway doorway(kPortalReach);
+    bool taken = false;
+    const auto advance = [&] {
+        const std::optional<Pilot::Goal> goal = pilot.Nearest(object.FindAll());
+        taken = goal && doorway.Pass(test, pilot, *goal);
+        if (!taken) {
+            test.RunFrames();
+        }
+    };
+    const auto isOver = [&] {
+        const bool fallen = ProjectVQ::Hero::Instance && ProjectVQ::Hero::Instance->combatUnit->GetValue("HP") <= 0;
+        return Verdict{taken || fallen, pilot.Situation()};
+    };
+    test.Repeat(advance, isOver, kSecondsForWalk);
+    pilot.Rest();
+    test.RunFrames();
+}
+
 void FightThroughFloors(Playtest& test, const Condition& condition)
 {
     CrossFloors(test, LivingEnemies, MeleeReach, condition);
@@ -341,14 +419,21 @@ void SteerThroughFloors(Playtest& test, const Selector& object, const Condition&
     CrossFloors(test, [&] { return object.FindAll(); }, [](const Node&) { return kArrivalDistance; }, condition);
 }
 
-/// As a player fights: with the skills and the potions too, and on the way to whatever else the level asks for,
-/// such as its banners.
+/// As a player fights: with the skills and the potions too, on the way to whatever else the level asks for, such as
+/// its banners, and turning only on the foes that come close while any of those is left.
 void PlayThroughFloorsToward(Playtest& test, const Selector& object, const Condition& condition)
 {
+    constexpr float kCloseFoe = 4; // Metres, as the crow flies.
     Hands hands;
     const auto goals = [&] {
-        Nodes nodes = LivingEnemies();
-        std::ranges::copy(object.FindAll(), std::back_inserter(nodes));
+        Nodes nodes = object.FindAll();
+        Nodes foes = LivingEnemies();
+        if (const Ref<Node> hero = Pilot::FindHero(); hero && !nodes.empty()) {
+            std::erase_if(foes, [&](const Ref<Node>& foe) {
+                return Length(Flat(foe->Position() - hero->Position())) > kCloseFoe;
+            });
+        }
+        std::ranges::copy(foes, std::back_inserter(nodes));
         return nodes;
     };
     const auto reach = [](const Node& goal) { return IsLivingEnemy(goal) ? kMeleeDistance : kArrivalDistance; };
@@ -359,32 +444,6 @@ void PlayThroughFloors(Playtest& test, const Condition& condition)
 {
     Hands hands;
     CrossFloors(test, LivingEnemies, MeleeReach, condition, &hands);
-}
-
-/// The game time since the last report (or the first start), and how the hero stands: for figures taken by hand.
-void Report(Playtest& test, const std::string& text)
-{
-    test.Start();
-    static Slot<double> lastReport;
-    const double now = Time::RealNow();
-    const double spent = now - std::exchange(*lastReport, now);
-    std::string hero = "no hero";
-    if (const Ref<ProjectVQ::Hero> fighter = ProjectVQ::Hero::Instance) {
-        const auto& stats = *fighter->combatUnit;
-        hero = fmt::format("{} HP {}/{}, Attack {}, Defense {}", stats.GetValue("HP") > 0 ? "standing" : "fallen",
-                           stats.GetValue("HP"), stats.GetValue("MaxHP"), stats.GetValue("Attack"),
-                           stats.GetValue("Defense"));
-    }
-    const ProjectVQ::Data::DBData& record = Record();
-    const auto level = record.GetCurrentHeroLevelDataCopy();
-    std::vector<std::string> gear;
-    for (const ProjectVQ::Data::OwingEquipmentData& item : record.GetEquipedEquipmentListCopy()) {
-        const auto* row = item.GetSource();
-        gear.push_back(fmt::format("{} {}", row ? row->Name : std::to_string(item.EquipmentSourceID), item.Level));
-    }
-    fmt::print("report: {}: {:.0f} s of game time; {}; hero level {}; gold {}; wears [{}]\n", text, spent, hero,
-               level ? level->Level : 1, record.Gold(), fmt::join(gear, ", "));
-    std::fflush(stdout);
 }
 
 /// Runs a step of the script's own words.
@@ -467,6 +526,12 @@ void WearBestGear(Playtest& test)
             }
             const std::string card = fmt::format("{}#{}", cards, *best + 1);
             Do(test, "tap " + card);
+            Do(test, "wait 10 frames");
+            // The screen may offer no equip button for it, as for a second pet; then the tab stays as it is.
+            const Nodes equip = Selector(card + "/Equip").FindAll();
+            if (equip.empty() || !Shows(*equip.front())) {
+                break;
+            }
             Do(test, "tap " + card + "/Equip");
             Do(test, "wait 1 second");
         }
@@ -488,8 +553,9 @@ Verdict HeroHasStat(Playtest& /*test*/, int amount, const std::string& stat)
 /// Who has hurt the hero and who has fallen, by their names without "(Clone)", since a script first asked.
 struct Witness {
     std::set<std::string, std::less<>> hurters;
-    std::map<std::string, int, std::less<>> fallen; ///< The most deaths of any one of that name.
-    std::map<Ref<Node>, int> deaths;                ///< Several only for one that was raised again.
+    std::map<std::string, int, std::less<>> harmSinceReport; ///< Health taken by each, for the next report.
+    std::map<std::string, int, std::less<>> fallen;          ///< The most deaths of any one of that name.
+    std::map<Ref<Node>, int> deaths;                         ///< Several only for one that was raised again.
 };
 
 std::string CopyName(const Node& node)
@@ -515,6 +581,7 @@ Witness& Watch()
             if (defender && attacker && defender == ProjectVQ::Hero::Instance && hit.dmgStorer &&
                 hit.dmgStorer->Value() > 0) {
                 (*witness)->hurters.insert(CopyName(attacker->GetNode()));
+                (*witness)->harmSinceReport[CopyName(attacker->GetNode())] += hit.dmgStorer->Value();
             }
         });
         ProjectVQ::Enemy::OnEnemyDied->Add([](const ProjectVQ::Enemy& enemy) {
@@ -552,6 +619,37 @@ Verdict HasFallenTwice(Playtest& /*test*/, const std::string& name)
     return HasFallenTimes(name, 2);
 }
 
+/// The game time since the last report (or the first start), how the hero stands and who has hurt it since: for
+/// figures taken by hand.
+void Report(Playtest& test, const std::string& text)
+{
+    test.Start();
+    static Slot<double> lastReport;
+    const double now = Time::RealNow();
+    const double spent = now - std::exchange(*lastReport, now);
+    std::string hero = "no hero";
+    if (const Ref<ProjectVQ::Hero> fighter = ProjectVQ::Hero::Instance) {
+        const auto& stats = *fighter->combatUnit;
+        hero = fmt::format("{} HP {}/{}, Attack {}, Defense {}", stats.GetValue("HP") > 0 ? "standing" : "fallen",
+                           stats.GetValue("HP"), stats.GetValue("MaxHP"), stats.GetValue("Attack"),
+                           stats.GetValue("Defense"));
+    }
+    const ProjectVQ::Data::DBData& record = Record();
+    const auto level = record.GetCurrentHeroLevelDataCopy();
+    std::vector<std::string> gear;
+    for (const ProjectVQ::Data::OwingEquipmentData& item : record.GetEquipedEquipmentListCopy()) {
+        const auto* row = item.GetSource();
+        gear.push_back(fmt::format("{} {}", row ? row->Name : std::to_string(item.EquipmentSourceID), item.Level));
+    }
+    std::vector<std::string> harm;
+    for (const auto& [name, health] : std::exchange(Watch().harmSinceReport, {})) {
+        harm.push_back(fmt::format("{} {}", name, health));
+    }
+    fmt::print("report: {}: {:.0f} s of game time; {}; hero level {}; gold {}; wears [{}]; hurt by [{}]\n", text, spent,
+               hero, level ? level->Level : 1, record.Gold(), fmt::join(gear, ", "), fmt::join(harm, ", "));
+    std::fflush(stdout);
+}
+
 Verdict HeroHasAtLeast(Playtest& /*test*/, int amount, const std::string& stat)
 {
     const int actual = ProjectVQ::Hero::Instance->combatUnit->GetValue(stat);
@@ -582,6 +680,7 @@ Vocabulary HeroVocabulary()
                 {"steer through the floors toward OBJECT until CONDITION", SteerThroughFloors},
                 {"give the hero N more TEXT", GiveHero},
                 {"wear the best gear", WearBestGear},
+                {"take OBJECT by the context button", TakeByContextButton},
             },
         .conditions =
             {

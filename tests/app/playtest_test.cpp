@@ -49,6 +49,9 @@ TEST_F(PlaytestTest, AMistakeInAScriptIsFoundBeforeItRuns)
         {"tap Row#0", "from 1 up"},
         {"include script", "includes itself"},
         {"include absent", "cannot read"},
+        {"include absent if Earn shows", "cannot read"},
+        {"include script if Earn glows", "no such condition"},
+        {"expect Earn shows or", "a condition is missing around \"or\""},
     };
     for (const auto& [line, cause] : cases) {
         EXPECT_THAT([&] { Script("# A comment\nstart\n" + line); },
@@ -77,6 +80,20 @@ TEST_F(PlaytestTest, AFailureNamesItsLineAndCause)
     for (const auto& [script, cause] : cases) {
         EXPECT_THAT(FailureOf(Script(script)), AllOf(HasSubstr("script:2: "), HasSubstr(cause)));
     }
+}
+
+TEST_F(PlaytestTest, AnIncludeWithAConditionRunsOnlyWhenOneOfItsChoicesHolds)
+{
+    std::ofstream(m_folder.Path() / "earn") << "tap Earn\n";
+    const std::vector<Line> script = Script("wait until Status reads \"Gold: 0\"\n"
+                                            "include earn if Misspelt shows or Status reads \"Gold: 0\"\n"
+                                            "include earn if Earn is disabled or Status reads \"Gold: 0\"\n"
+                                            "wait until Status reads \"Gold: 10\"\n"
+                                            "wait 1 second\n"
+                                            "expect Status reads \"Gold: 10\"");
+    EXPECT_EQ(FailureOf(script), "");
+    EXPECT_THAT(FailureOf(Script("start\nexpect Earn is disabled or Misspelt shows")),
+                AllOf(HasSubstr("Screen/Earn is enabled"), HasSubstr("; nor: there is no Misspelt")));
 }
 
 TEST_F(PlaytestTest, AFailureListsWhatIsVisible)

@@ -12,6 +12,8 @@ bool IsPlaceholder(const Word& word)
     return std::ranges::all_of(word.text, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
 }
 
+} // namespace
+
 Word JoinWords(std::span<const Word> words)
 {
     Word joined;
@@ -20,6 +22,8 @@ Word JoinWords(std::span<const Word> words)
     }
     return joined;
 }
+
+namespace {
 
 Vocabulary GatherVocabulary()
 {
@@ -90,7 +94,35 @@ Action ReadStep(std::span<const Word> words)
 
 void Read(Condition& out, const Word& restOfLine)
 {
-    out.check = Bind(WholeVocabulary().conditions, SplitWords(restOfLine.text), "condition");
+    // "A or B" holds when either does; each finding is kept for the report.
+    const std::vector<Word> words = SplitWords(restOfLine.text);
+    std::vector<Phrase<Verdict>::Bound> choices;
+    for (auto start = words.begin();;) {
+        const auto end = std::find_if(start, words.end(), [](const Word& word) { return word.Is("or"); });
+        if (start == end) {
+            throw engine::Error("a condition is missing around \"or\"");
+        }
+        choices.push_back(Bind(WholeVocabulary().conditions, std::span(start, end), "condition"));
+        if (end == words.end()) {
+            break;
+        }
+        start = std::next(end);
+    }
+    if (choices.size() == 1) {
+        out.check = std::move(choices.front());
+        return;
+    }
+    out.check = [choices](Playtest& test) {
+        std::vector<std::string> findings;
+        for (const auto& choice : choices) {
+            Verdict verdict = choice(test);
+            if (verdict.holds) {
+                return verdict;
+            }
+            findings.push_back(std::move(verdict.finding));
+        }
+        return Verdict{false, engine::Join(findings, "; nor: ")};
+    };
 }
 
 } // namespace playtest

@@ -81,8 +81,12 @@ Vocabulary HeroVocabulary();
 
 const Vocabulary& WholeVocabulary();
 
+/// Words back into the text of a line, quotes and all.
+Word JoinWords(std::span<const Word> words);
+
 /// Throws, listing the likeliest patterns, when no step fits.
 Action ReadStep(std::span<const Word> words);
+/// "A or B" holds when either does.
 void Read(Condition& out, const Word& restOfLine);
 
 } // namespace playtest

@@ -100,6 +100,16 @@ void Pilot::Approach(const Goal& goal)
     }
 }
 
+void Pilot::Retreat(const Goal& goal)
+{
+    if (m_pressedAt && m_stick && m_stick->IsHeld()) {
+        Tilt(-AsSeenOnScreen(Heading(FindHero()->Position(), goal.node->Position())));
+    } else {
+        Rest();
+        PressStick();
+    }
+}
+
 void Pilot::Rest()
 {
     if (const std::optional<Vec2> point = std::exchange(m_pressedAt, std::nullopt)) {

@@ -34,6 +34,8 @@ public:
 
     /// Tilts the stick for the next frame.
     void Approach(const Goal& goal);
+    /// Tilts it the other way, to step back from the goal.
+    void Retreat(const Goal& goal);
     /// Lifts the thumb.
     void Rest();
 

@@ -35,17 +35,22 @@ std::optional<std::string> Playtest::Play(const std::vector<Line>& script)
 {
     try {
         Prepare();
-        for (const Line& line : script) {
-            m_line = &line;
-            Trace("> " + line.text);
-            line.action(*this);
-            ThrowIfErrorLogged();
-        }
+        PlayLines(script);
         Finish();
     } catch (const std::exception& failure) {
         return Report(failure.what());
     }
     return std::nullopt;
+}
+
+void Playtest::PlayLines(const std::vector<Line>& lines)
+{
+    for (const Line& line : lines) {
+        m_line = &line;
+        Trace("> " + line.text);
+        line.action(*this);
+        ThrowIfErrorLogged();
+    }
 }
 
 void Playtest::Prepare()

@@ -33,6 +33,9 @@ public:
 
     // For steps
 
+    /// Runs each step in turn; the last one run stays the current line, for the report of a failure.
+    void PlayLines(const std::vector<Line>& lines);
+
     app::Application& Game() { return *m_game; }
     const Line& CurrentLine() const { return *m_line; }
 

@@ -1,6 +1,7 @@
 #include "tests/playtest/script.h"
 
 #include "engine/base/text.h"
+#include "tests/playtest/playtest.h"
 
 #include <fstream>
 #include <set>
@@ -57,11 +58,30 @@ private:
         std::vector<Word> words = SplitWords(line.text);
         if (words.size() == 2 && words[0].Is("include")) {
             ReadFile(line.folder / words[1].text, line.place + ": ");
+        } else if (words.size() > 3 && words[0].Is("include") && words[2].Is("if")) {
+            ReadChoice(std::move(line), words);
         } else if (!words.empty()) {
             line.patience = TakePatience(words);
             line.action = ReadStep(words);
             m_lines.push_back(std::move(line));
         }
+    }
+
+    /// "include FILE if CONDITION": the file's steps, read now, run only when the condition holds as they come up.
+    void ReadChoice(Line line, std::span<const Word> words)
+    {
+        Condition condition;
+        playtest::Read(condition, JoinWords(words.subspan(3)));
+        std::vector<Line> outer = std::exchange(m_lines, {});
+        ReadFile(line.folder / words[1].text, line.place + ": ");
+        auto steps = std::make_shared<const std::vector<Line>>(std::exchange(m_lines, std::move(outer)));
+        line.action = [condition, steps](Playtest& test) {
+            test.Start();
+            if (condition.check(test).holds) {
+                test.PlayLines(*steps);
+            }
+        };
+        m_lines.push_back(std::move(line));
     }
 
     std::vector<Line> m_lines;

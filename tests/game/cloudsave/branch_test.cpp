@@ -158,6 +158,26 @@ TEST_F(Branches, OverlappingChestUpdatesLoseNothing)
     EXPECT_EQ(Record().GetAllTimedChestListCopy().size(), 2U);
 }
 
+TEST_F(Branches, AChestSlotIsStoredWholeOrNotAtAll)
+{
+    // A chest won into a slot never used, and into that of a chest that was opened. Any request of the save may be
+    // the one that fails, as when the game quits in the middle of it.
+    const Json after = Parse(R"({"All": "0", "0": {"ID": 7, "SlotState": 1, "DeadLine": ""}})");
+    for (const Json& before : {Json(), Parse(R"({"All": "0", "0": {"ID": 5, "SlotState": 5, "DeadLine": "900"}})")}) {
+        for (int skip = 0; skip < 4; ++skip) {
+            SeedSaved("TimedChest", before);
+            Services().Requests().Fail({.path = "/TimedChest", .skip = skip});
+            const auto slot = std::make_shared<TimedChestSaveData>(0, 7, SlotState::appear, "");
+            const bool failed = Fails(TimedChestModifier::UpdateData(slot, Counting()));
+            EXPECT_EQ(Saved("TimedChest"), failed ? before : after)
+                << "from " << before.Write() << " with request " << skip + 1 << " failing";
+            EXPECT_EQ(m_calls, failed ? 0 : 1);
+            Services().Requests().Restore();
+            m_calls = 0;
+        }
+    }
+}
+
 TEST_F(Branches, AClaimGoesToTheNewestSeasonThatTheRecordHas)
 {
     const std::string current = fmt::format("BattlePass/{}/RewardStates", Season());

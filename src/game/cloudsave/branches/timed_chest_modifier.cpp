@@ -16,15 +16,26 @@ std::shared_ptr<TimedChestSaveData> ParseSlot(const Snapshot& slot)
                                                 slot.Child("DeadLine").Text());
 }
 
-/// A transaction, or of two new slots that are saved at once only one would be listed.
-Task<> ListSlot(int uid)
+/// The branch with the slot stored in it, and listed in "All" if it was not yet.
+Json WithSlot(Json branch, int uid, const Json& id, const Json& state, const Json& deadLine)
 {
-    co_await SaveDBRoot().Child(GetAllTimedChestPath()).Transact([uid](const Json& all) -> std::optional<Json> {
-        if (CommaList::Has(all.Text(), std::to_string(uid))) {
-            return std::nullopt;
-        }
-        return CommaList::With(all.Text(), uid);
-    });
+    if (!branch.IsObject()) {
+        branch = Json::Object{};
+    }
+    const std::string key = std::to_string(uid);
+    if (const std::string all = branch["All"].Text(); !CommaList::Has(all, key)) {
+        branch.Set("All", CommaList::With(all, uid));
+    }
+    Json slot = branch[key].IsObject() ? branch[key] : Json::Object{};
+    slot.Set("ID", id);
+    slot.Set("SlotState", state);
+    if (deadLine.IsNull()) {
+        slot.Remove("DeadLine");
+    } else {
+        slot.Set("DeadLine", deadLine);
+    }
+    branch.Set(key, std::move(slot));
+    return branch;
 }
 
 } // namespace
@@ -68,15 +79,16 @@ Task<std::vector<std::shared_ptr<TimedChestSaveData>>> LoadAll(Prefetch prefetch
 
 Task<> UpdateData(std::shared_ptr<const TimedChestSaveData> timedChestSaveData, Callback OnSaved)
 {
+    // One transaction of the whole branch, so that neither a quit nor a failed request leaves a slot listed without
+    // its values or a chest without its state, and two new slots saved at once are both listed.
     const TimedChestSaveData& slot = *timedChestSaveData;
-    const std::string idPath = GetID(slot.UID);
-    const std::string statePath = GetSlotState(slot.UID);
-    const std::string deadLinePath = GetDeadLine(slot.UID);
-
-    co_await ListSlot(slot.UID);
-    co_await Write(idPath, slot.ID);
-    co_await Write(statePath, Json::From(slot.slotState));
-    co_await Write(deadLinePath, Json::From(slot.deadLine), OnSaved);
+    co_await SaveDBRoot()
+        .Child(RootPath())
+        .Transact([uid = slot.UID, id = Json(slot.ID), state = Json::From(slot.slotState),
+                   deadLine = Json::From(slot.deadLine)](const Json& branch) -> std::optional<Json> {
+            return WithSlot(branch, uid, id, state, deadLine);
+        });
+    Notify(OnSaved);
 }
 
 } // namespace DBModifier::TimedChestModifier

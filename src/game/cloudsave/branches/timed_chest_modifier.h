@@ -15,7 +15,8 @@ std::string GetDeadLine(int id);
 /// In the order of the list.
 engine::Task<std::vector<std::shared_ptr<TimedChestSaveData>>> LoadAll(Prefetch prefetch = {});
 
-/// Updates may overlap: each value is taken from the slot at the moment it is written.
+/// Stores the slot whole or not at all. Updates may overlap: each takes the slot as it is when it starts, and the
+/// last one started is the one that stays.
 engine::Task<> UpdateData(std::shared_ptr<const TimedChestSaveData> timedChestSaveData, Callback OnSaved = {});
 
 } // namespace DBModifier::TimedChestModifier

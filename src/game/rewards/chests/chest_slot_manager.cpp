@@ -15,7 +15,6 @@
 #include "game/rewards/chests/timed_chest.h"
 #include "game/ui/results/level_win_chest_menu.h"
 #include "game/ui/toasts/hint_view.h"
-#include "game/ui/tutorial/tutorial_manager.h"
 
 ENGINE_REGISTER(ChestSlotManager);
 
@@ -100,12 +99,12 @@ void ChestSlotManager::NewTreasure(int chestTier, int cycleID)
     SetNewCycleID(nextCycleID);
 }
 
-void ChestSlotManager::NewTutorialTreasure()
+Task<> ChestSlotManager::NewTutorialTreasure()
 {
     TimedChestSaveData& slot = *At(chestSlotSaveDatas, 0);
-    slot.SetInit(ChestData::kTutorialChest, SlotState::readyToOpen);
+    const Task<> stored = slot.SetInit(ChestData::kTutorialChest, SlotState::readyToOpen);
     slot.popUp = true;
-    TutorialManager::instance->ShowOpenChestTutorial();
+    co_await stored;
 }
 
 Task<> ChestSlotManager::SetNewCycleID(int times)

@@ -35,7 +35,8 @@ public:
     /// Gives the chest that follows place `cycleID` of the cycle, and tells the results screen. When no slot is free
     /// there is none, and the cycle waits.
     void NewTreasure(int chestTier, int cycleID);
-    void NewTutorialTreasure();
+    /// The first lesson's chest, in the first slot, to spring up when the town is built. Ends once it is stored.
+    engine::Task<> NewTutorialTreasure();
     static engine::Task<> SetNewCycleID(int times);
 
     /// An empty row for an id that the table lacks.

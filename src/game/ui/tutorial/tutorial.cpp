@@ -134,6 +134,9 @@ Task<> Tutorial::GoToTown()
     Log::Info("GoToTown");
     StopPath();
     GetView<GameWinView>()->Button_Back(); // The way out is near the guard, and the banner would outlast the walk.
+    // The chest is stored before the lesson counts as done: a quit in between then plays the lesson again, where the
+    // other way round the town would open without its chest.
+    co_await ChestSlotManager::instance->NewTutorialTreasure();
     while (Record().Tutorial() == 0) {
         co_await DBModifier::TutorialStatsModifier::ChangeState(1);
         co_await Record().ReloadTutorialStats();
@@ -145,7 +148,7 @@ Task<> Tutorial::GoToTown()
     run->enemies.clear();
     // What lies uncollected in the hall would otherwise lie about the town, as a run's leftovers never do.
     run->DestroyAllModules();
-    ChestSlotManager::instance->NewTutorialTreasure();
+    TutorialManager::instance->ShowOpenChestTutorial();
     run->StartCoroutineTown();
     GetNode().Destroy();
 }

@@ -1,3 +1,6 @@
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "game/combat/characters/ally.h"
 #include "game/combat/items/weapon.h"
 #include "tests/game/combat/fighters_test.h"
 
@@ -127,6 +130,38 @@ TEST_F(LoadoutTest, AnOrbFiresEachStepOnceAsItsCastGetsThere)
     EXPECT_EQ(mana.Value(), 200);
     ASSERT_TRUE(RunUntil([&orb] { return !orb.castingOffhand; }, 2));
     EXPECT_EQ(mana.Value(), 100);
+}
+
+/// The owlet as it ships, with a row like its own.
+class WalkingPetTest : public FightersTest {
+protected:
+    WalkingPetTest()
+        : FightersTest(R"([
+            {"ID": 1, "HP": 200, "Attack": 10, "MovementSpeed": 150},
+            {"ID": 100, "Camp": 1},
+            {"ID": 154, "HP": 100, "MovementSpeed": 140, "Camp": 2},
+            {"ID": 900, "HP": 100, "Attack": 20, "Camp": 1}])")
+    {
+    }
+
+    Vec3 BehindTheHero() const { return m_hero->Position() - m_hero->GetNode().Forward() * 1.5F; }
+};
+
+TEST_F(WalkingPetTest, TheOwletWalksAfterTheHeroAtItsPaceAndLeavesWithItsCard)
+{
+    const Enemy& foe = AddEnemy({4, 0, -4});
+    Equipment().EquipWeapon(Content::Template("owlet/owlet"));
+    const Ref<Node> owlet = m_hero->allPet.at(0)->GetNode();
+    m_hero->agent->Warp({-6, 0, -3});
+    ASSERT_TRUE(RunUntil([&] { return Distance(owlet->Position(), BehindTheHero()) < 0.4F; }, 5));
+    const auto& pet = owlet->Get<Ally>();
+    EXPECT_FLOAT_EQ(pet.agent->Speed(), 6) << "the hero's pace";
+    EXPECT_NE(pet.target.Get(), &foe) << "it would mark the hero's foes";
+    EXPECT_FALSE(owlet->FindInChildren<Collider>(Search::All)) << "a blow could find it";
+
+    Equipment().UnEquipPet("owlet/owlet");
+    RunFrames();
+    EXPECT_FALSE(owlet);
 }
 
 } // namespace

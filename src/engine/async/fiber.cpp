@@ -1,7 +1,9 @@
 #include "engine/async/fiber.h"
 
 #include "engine/base/slot.h"
+#include "engine/scene/census.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -32,6 +34,14 @@ void Fiber::StopAll()
         const auto newest = fibers->bySerial.extract(std::prev(fibers->bySerial.end()));
         newest.mapped()->Stop();
     }
+}
+
+int CountFibers(bool routines)
+{
+    const Fiber::Kind kind = routines ? Fiber::Kind::Routine : Fiber::Kind::Task;
+    return static_cast<int>(std::ranges::count_if(fibers->bySerial, [kind](const auto& entry) {
+        return entry.second->GetKind() == kind && !entry.second->IsStopped();
+    }));
 }
 
 std::weak_ptr<Fiber> Fiber::SuspendAt(std::coroutine_handle<> frame)

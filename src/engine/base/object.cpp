@@ -2,6 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/ref.h"
+#include "engine/scene/census.h"
 
 #include <string_view>
 #include <vector>
@@ -49,6 +50,12 @@ void Object::Expire()
         AllSeats().tenants[m_identity.m_seat] = 0;
         AllSeats().vacant.push_back(m_identity.m_seat);
     }
+}
+
+int detail::CountLiveObjects()
+{
+    const Seats& seats = AllSeats();
+    return static_cast<int>(seats.tenants.size() - seats.vacant.size());
 }
 
 void detail::ThrowEmptyRef(bool wasSet, const char* accessor)

@@ -17,6 +17,8 @@ public:
     /// Runs those due now, earliest first. Calls added meanwhile wait for the next round.
     void RunDue();
 
+    int Count() const { return static_cast<int>(m_calls.size()); }
+
 private:
     struct Call {
         Identity owner;

@@ -160,6 +160,11 @@ void Runtime::Bury(std::shared_ptr<Object> object)
     m_state->buried.push_back(std::move(object));
 }
 
+int Runtime::DelayedCallCount() const
+{
+    return m_state->calls.Count();
+}
+
 DelayedCalls& Runtime::Calls()
 {
     return m_state->calls;

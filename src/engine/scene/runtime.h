@@ -62,6 +62,8 @@ public:
     /// True from the quit notice on, for disables that mean something else in play.
     bool IsEnding() const;
 
+    int DelayedCallCount() const;
+
 private:
     friend class Component;
     friend class Node;

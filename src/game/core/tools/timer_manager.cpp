@@ -32,6 +32,11 @@ bool RunsOut(Timer& timer)
 
 ENGINE_REGISTER(TimerManager);
 
+int TimerManager::HeldCount()
+{
+    return static_cast<int>(m_timers->size());
+}
+
 std::int64_t TimerManager::Schedule(float time, std::function<void()> onTimeEnded,
                                     std::function<void(float)> onTimeUpdated)
 {

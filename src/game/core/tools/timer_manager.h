@@ -22,6 +22,9 @@ public:
     /// Seconds left, or -1 for an id that is not held.
     static float GetTime(std::int64_t id);
 
+    /// Timers not yet fired or cancelled, those that never fire included.
+    static int HeldCount();
+
 private:
     static inline engine::Ref<TimerManager> m_instance;
 

@@ -28,7 +28,8 @@ namespace {
 Vocabulary GatherVocabulary()
 {
     Vocabulary whole;
-    for (const auto topic : {ProgramVocabulary, ScreenVocabulary, InputVocabulary, ServiceVocabulary, HeroVocabulary}) {
+    for (const auto topic : {ProgramVocabulary, ScreenVocabulary, InputVocabulary, ServiceVocabulary, HeroVocabulary,
+                             EnduranceVocabulary}) {
         const Vocabulary part = topic();
         whole.steps.insert(whole.steps.end(), part.steps.begin(), part.steps.end());
         whole.conditions.insert(whole.conditions.end(), part.conditions.begin(), part.conditions.end());

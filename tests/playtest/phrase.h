@@ -78,6 +78,7 @@ Vocabulary ScreenVocabulary();
 Vocabulary InputVocabulary();
 Vocabulary ServiceVocabulary();
 Vocabulary HeroVocabulary();
+Vocabulary EnduranceVocabulary();
 
 const Vocabulary& WholeVocabulary();
 

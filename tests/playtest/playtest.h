@@ -68,6 +68,7 @@ public:
     /// The path of each sound that started, muted or not, in order.
     const std::vector<std::string>& HeardSounds() const { return m_heardSounds; }
     const std::filesystem::path& DataFolder() const { return m_options.game.dataFolder; }
+    std::uint64_t Seed() const { return m_options.game.seed; }
 
     /// The first one starts GL.
     void SaveScreenshot(const std::string& name);

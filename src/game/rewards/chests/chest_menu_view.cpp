@@ -14,6 +14,7 @@
 #include "game/rewards/chests/chest_slot_manager.h"
 #include "game/rewards/chests/lucky_draw_manager.h"
 #include "game/rewards/chests/timed_chest.h"
+#include "game/rewards/shop/overlay_shown.h"
 #include "game/rewards/shop/shop_bundle.h"
 #include "game/rewards/shop/shop_view.h"
 #include "game/ui/hud/skill_button_view_manager.h"
@@ -277,15 +278,18 @@ Task<> ChestMenuView::OpenChestWithKey()
         co_return;
     }
     const Held paying(m_isPaying);
-    if (!co_await PayAndOpen(price, 0)) {
-        HintView::instance->PlayHint("HintView_NeedKey");
-        co_return;
+    {
+        // Goes with a failed request too, which would otherwise leave the player under it.
+        const ProjectVQ::UI::OverlayShown overlay(kOpening);
+        if (!co_await PayAndOpen(price, 0)) {
+            HintView::instance->PlayHint("HintView_NeedKey");
+            co_return;
+        }
+        co_await Record().ReloadKey();
+        co_await Record().ReloadGold();
+        RefreshTexts();
+        GoToLuckDrawMenu();
     }
-    co_await Record().ReloadKey();
-    co_await Record().ReloadGold();
-    RefreshTexts();
-    GoToLuckDrawMenu();
-    GeneralLoadingScreen::Instance->Hide();
     co_await StartRevealSoon();
     SkillButtonViewManager::instance->HideInteractButton();
 }
@@ -301,29 +305,29 @@ Task<> ChestMenuView::OpenChestWithGem()
         co_return;
     }
     const Held paying(m_isPaying);
-    if (!co_await PayAndOpen(0, price)) {
-        HintView::instance->PlayHint("HintView_NotEnoughGems");
-        co_return;
+    {
+        const ProjectVQ::UI::OverlayShown overlay(kOpening);
+        if (!co_await PayAndOpen(0, price)) {
+            HintView::instance->PlayHint("HintView_NotEnoughGems");
+            co_return;
+        }
+        co_await Record().ReloadGem();
+        co_await Record().ReloadGold();
+        RefreshTexts();
+        Log::Info("OpenChestWithGem");
+        GoToLuckDrawMenu();
     }
-    co_await Record().ReloadGem();
-    co_await Record().ReloadGold();
-    RefreshTexts();
-    Log::Info("OpenChestWithGem");
-    GoToLuckDrawMenu();
-    GeneralLoadingScreen::Instance->Hide();
     co_await StartRevealSoon();
 }
 
 Task<bool> ChestMenuView::PayAndOpen(int key, int gem)
 {
     using namespace DBModifier::CurrencyModifier;
-    GeneralLoadingScreen::Instance->Show(kOpening);
     const bool paid = key > 0 ? co_await AddKey(-key) : co_await AddGem(-gem);
     if (!paid) {
         // The cached balance was out of date: show the stored one.
         co_await (key > 0 ? Record().ReloadKey() : Record().ReloadGem());
         RefreshTexts();
-        GeneralLoadingScreen::Instance->Hide();
         co_return false;
     }
     co_await OpenShown();

@@ -47,6 +47,23 @@ Task<bool> AddCurrency(CurrecnyType type, int amount, DBModifier::Callback onSav
     co_return co_await DBModifier::CurrencyModifier::AddKey(amount, std::move(onSaved));
 }
 
+/// The gems are spent already: when the goods cannot be written, they go back, and the trade still fails as the
+/// write did.
+Task<> GrantOrRefund(CurrecnyType type, int amount, int price)
+{
+    std::exception_ptr failure;
+    try {
+        co_await AddCurrency(type, amount);
+        co_return;
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    co_await DBModifier::CurrencyModifier::AddGem(price);
+    co_await Record().ReloadGem();
+    GameMananger::Instance().UpdateTextWithPlayer();
+    std::rethrow_exception(failure);
+}
+
 Task<> ReloadOf(CurrecnyType type)
 {
     if (type == CurrecnyType::gold) {
@@ -148,7 +165,7 @@ Task<> CurrencyMenuView::Trade()
             co_return;
         }
         SetStatus(TradeStatus(type, 1));
-        co_await AddCurrency(type, amount);
+        co_await GrantOrRefund(type, amount, price);
         co_await ReloadCurrency(type);
     }
     PlayTradeBurst(type);

@@ -6,6 +6,7 @@
 #include "game/core/startup/game_mananger.h"
 #include "game/progression/heroes/choose_heroes_view.h"
 #include "game/ui/menu_manager.h"
+#include "game/ui/town/town_ui_container.h"
 
 ENGINE_REGISTER(HeroResetPoint);
 
@@ -67,16 +68,26 @@ void HeroResetPoint::ResetHeroResetDatas(std::span<const ChooseHeroTownData> lay
     }
 }
 
+namespace {
+
+/// While the town is still being built its views may not be there yet; the hero then has to step out and in again.
+bool CanChoose(const Collider& other)
+{
+    return other.GetNode().HasTag("Player") && GetTownView<ChooseHeroesView>();
+}
+
+} // namespace
+
 void HeroResetPoint::OnTriggerEnter(Collider& other)
 {
-    if (other.GetNode().HasTag("Player")) {
+    if (CanChoose(other)) {
         MenuManager::instance->SetChooseHeroView(true);
     }
 }
 
 void HeroResetPoint::OnTriggerExit(Collider& other)
 {
-    if (other.GetNode().HasTag("Player")) {
+    if (CanChoose(other)) {
         MenuManager::instance->SetChooseHeroView(false);
     }
 }

@@ -7,6 +7,7 @@
 #include "game/progression/runes/inventory_ui.h"
 #include "game/progression/runes/rune_equiper.h"
 #include "game/ui/town/town.h"
+#include "game/ui/town/town_ui_container.h"
 #include "tests/game/town_test.h"
 
 namespace {
@@ -93,6 +94,24 @@ TEST_F(Progress, SwitchingHeroesSwapsTheStatuesAndStoresTheChoice)
     nextTown.Get<HeroResetPoint>().ResetHeroResetDatas(ChooseHeroesView::GetChooseHeroTownDatas());
     EXPECT_TRUE(nextTown.Child(0).IsActive() && !nextTown.Child(1).IsActive());
     EXPECT_THAT(nextTown.Child(0).Position(), tests::IsNear({4, 0, 0}));
+}
+
+TEST_F(Progress, TheHeroSwitchOpensTheChooserOnlyOnceTheTownsViewsAreThere)
+{
+    Build("{position: [50, 0, 50], HeroResetPoint: , SphereCollider: {isTrigger: true}}");
+    Node& walker = Build("{tag: Player, position: [60, 0, 50], SphereCollider: }");
+    const auto walkIn = [&] {
+        for (const float x : {60.0F, 50.0F}) {
+            walker.SetPosition({x, 0, 50});
+            RunFrames(2);
+        }
+    };
+    const Ref<TownUIContainer> views = std::exchange(TownUIContainer::Instance, nullptr);
+    walkIn();
+    TownUIContainer::Instance = views;
+    EXPECT_FALSE(GetTownView<ChooseHeroesView>()->IsOpening);
+    walkIn();
+    EXPECT_TRUE(GetTownView<ChooseHeroesView>()->IsOpening);
 }
 
 } // namespace

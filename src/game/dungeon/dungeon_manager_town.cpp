@@ -209,6 +209,10 @@ Routine DungeonManager::InitTown()
     PoolingManager::instance->DestroyNullGameObject();
 
     PlaceTown();
+    // Off the spot where the run ended before the town's triggers can touch it: it may be where the portal stands.
+    if (Hero::Instance) {
+        WarpHero(Town::Current()->initPoint->Position());
+    }
     HeroSwitch().ResetHeroResetDatas(*ChooseHeroesView::chooseHeroTownDatas);
     MatchHeroToRecord();
 

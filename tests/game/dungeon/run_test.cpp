@@ -21,9 +21,12 @@
 #include "game/dungeon/pickups/boost_items.h"
 #include "game/dungeon/pickups/currency_items.h"
 #include "game/dungeon/pickups/rune_name_object.h"
+#include "game/dungeon/points/dungeon_trigger.h"
 #include "game/dungeon/points/exit_point.h"
 #include "game/ui/level_select/act_data.h"
+#include "game/ui/level_select/act_manager.h"
 #include "game/ui/town/town.h"
+#include "game/ui/town/town_ui_container.h"
 #include "tests/game/town_test.h"
 
 using namespace engine;
@@ -206,6 +209,18 @@ TEST_F(RunTest, LeavingTwiceDuringAFloorsBuildMakesOneTown)
     EXPECT_EQ(Count(Scenes::FindAll<Town>(Search::All)), 1);
     EXPECT_EQ(Run().dungeonGenerator->DungeonLayoutContainer->ChildCount(), 0);
     EXPECT_FALSE(*DungeonManager::IsInDungeon);
+}
+
+TEST_F(RunTest, AHeroWhoLeftWhereTheTownsPortalStandsComesHomeWithoutTheLevelSelect)
+{
+    const Vec3 portal = Scenes::Find<DungeonTrigger>()->GetNode().Position();
+    Enter();
+    Hero::Instance->agent->Warp(portal);
+    Hero::Instance->GetNode().SetPosition(portal);
+    RunFrames(2);
+    GoHome();
+    RunSeconds(2);
+    EXPECT_FALSE(GetTownView<ActManager>()->IsOpening);
 }
 
 TEST_F(RunTest, WithoutItsEnemiesARunStaysInTown)

@@ -22,7 +22,10 @@
 #if defined(__SANITIZE_ADDRESS__) || defined(__has_feature) && __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
 #define TORVANEL_HEAP_FROM_SANITIZER 1
+/// The sanitizer keeps freed memory in quarantine up to a cap, so the resident size climbs whatever the game does.
+constexpr bool kResidentIsJudged = false;
 #else
+constexpr bool kResidentIsJudged = true;
 #include <malloc.h>
 #endif
 
@@ -36,6 +39,7 @@ using namespace engine;
 struct Figure {
     const char* name;
     double value;
+    bool judged = true; ///< Or only shown.
 };
 
 /// Counts may wobble by a few from one run to the next, as enemies and shots fall at different moments.
@@ -91,7 +95,7 @@ std::vector<Figure> Measure()
         {"timers", count(Pellorin::GameCore::Tool::TimerManager::HeldCount())},
         {"pooled copies", count(PooledCopies())},
         {"heap MB", HeapInUseMb()},
-        {"resident MB", ResidentMb()},
+        {"resident MB", ResidentMb(), kResidentIsJudged},
     };
 }
 
@@ -140,6 +144,9 @@ Verdict HoldingsLevelOff(Playtest& /*test*/)
     const std::size_t half = settled.size() / 2;
     std::vector<std::string> grown;
     for (std::size_t figure = 0; figure < samples.front().size(); ++figure) {
+        if (!samples.front()[figure].judged) {
+            continue;
+        }
         const bool memory = IsMemory(samples.front()[figure]);
         const double early = Highest(settled.first(half), figure);
         const double late = Highest(settled.subspan(half), figure);

@@ -114,7 +114,9 @@ void CanvasAtlas::Trim()
 TexturePatch CanvasAtlas::Add(const Pixels& pixels)
 {
     if (pixels.size.y > kHighestOnPage) {
-        return {&m_loners.emplace_back(pixels)};
+        Texture& loner = m_loners.emplace_back(Texture::Blank(pixels.size));
+        loner.Paste(pixels, PixelPoint(0));
+        return {&loner};
     }
     const Pixels padded = WithGutter(pixels);
     const auto [page, corner] = Reserve(padded.size);
@@ -131,7 +133,7 @@ std::pair<Texture*, PixelPoint> CanvasAtlas::Reserve(PixelPoint size)
             return {&page.texture, *corner};
         }
     }
-    Page& page = m_pages.emplace_back(Texture(Pixels(PixelPoint(kPageSide))), ShelfPacker(kPageSide));
+    Page& page = m_pages.emplace_back(Texture::Blank(PixelPoint(kPageSide)), ShelfPacker(kPageSide));
     return {&page.texture, page.packer.Reserve(size).value()};
 }
 

@@ -97,6 +97,7 @@ void Texture::Allocate() const
         }
     }
     m_reshaped = false;
+    m_wasSent = true;
     if (m_keepsPixels) {
         m_staleFrom = 0;
         m_staleTo = m_size.y;

@@ -27,6 +27,9 @@ public:
     /// Throws when the patch does not fit.
     void Paste(const Pixels& patch, PixelPoint corner);
 
+    /// A blank texture that GL had, in a context that has ended: what it showed is gone.
+    bool IsLost() const { return !m_keepsPixels && m_wasSent && !m_handle; }
+
     /// Sends what changed and binds it to the active texture unit. Answers GL's name for it.
     unsigned Bind() const;
 
@@ -44,10 +47,11 @@ private:
     PixelPoint m_size;
     PixelFormat m_format;
     bool m_keepsPixels = true;
-    Pixels m_pixels; ///< All of it, unless the texture is blank.
+    Pixels m_pixels;                     ///< All of it, unless the texture is blank.
     mutable std::vector<Patch> m_unsent; ///< Of a blank texture.
     mutable gl::Handle m_handle;
     mutable bool m_reshaped = true;
+    mutable bool m_wasSent = false;
     mutable int m_staleFrom = 0; ///< The rows that GL has yet to get.
     mutable int m_staleTo = 0;
 };

@@ -106,7 +106,9 @@ void CanvasAtlas::Trim()
         m_pagesOfOnePicture = m_pages.size();
         m_lonersOfOnePicture = m_loners.size();
     }
-    if (m_pages.size() > m_pagesOfOnePicture || m_loners.size() > m_lonersOfOnePicture + kSpareLoners) {
+    const auto isLost = [](const Texture& texture) { return texture.IsLost(); };
+    const bool lost = std::ranges::any_of(m_pages, isLost, &Page::texture) || std::ranges::any_of(m_loners, isLost);
+    if (lost || m_pages.size() > m_pagesOfOnePicture || m_loners.size() > m_lonersOfOnePicture + kSpareLoners) {
         *this = CanvasAtlas();
     }
 }

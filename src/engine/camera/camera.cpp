@@ -136,7 +136,7 @@ void Camera::AddOverlay(Ref<Camera> overlay)
 const std::shared_ptr<Texture>& Camera::Target() const
 {
     if (!m_target && HasTarget()) {
-        m_target = std::make_shared<Texture>(Pixels(PixelPoint(m_textureSize)));
+        m_target = std::make_shared<Texture>(Texture::Blank(PixelPoint(m_textureSize)));
     }
     return m_target;
 }

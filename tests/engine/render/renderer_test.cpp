@@ -170,6 +170,45 @@ TEST_F(RendererTest, ACameraDrawsIntoItsTextureTopRowFirst)
     EXPECT_THAT(upsideDown.At({8, 1}), Shows(0, 0, 0));
 }
 
+/// What GL holds of a texture, top row first.
+Pixels ReadBack(const Texture& texture)
+{
+    const gl::RenderTarget reader(texture.Size(), gl::RenderTarget::Depth::None);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Bind(), 0);
+    Pixels upsideDown = reader.Read();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return upsideDown;
+}
+
+Pixels Plain(PixelPoint size, std::uint8_t red)
+{
+    Pixels pixels(size);
+    for (std::size_t i = 0; i < pixels.bytes.size(); i += 4) {
+        pixels.bytes[i] = red;
+        pixels.bytes[i + 3] = 255;
+    }
+    return pixels;
+}
+
+TEST_F(RendererTest, ABlankTextureSendsEachPatchOnceAndHoldsNoPixels)
+{
+    Texture texture = Texture::Blank({8, 8});
+    texture.Paste(Plain({2, 2}, 255), {0, 0});
+    EXPECT_THAT(ReadBack(texture).At({0, 7}), Shows(1, 0, 0));
+    texture.Paste(Plain({2, 2}, 128), {6, 6});
+    const Pixels upsideDown = ReadBack(texture);
+    EXPECT_THAT(upsideDown.At({0, 7}), Shows(1, 0, 0)); // What was sent before stays.
+    EXPECT_THAT(upsideDown.At({7, 0}), Shows(0.5F, 0, 0));
+    EXPECT_THAT(upsideDown.At({4, 4}), Shows(0, 0, 0)); // Cleared, although GL leaves a new texture undefined.
+    EXPECT_TRUE(texture.GetPixels().bytes.empty());
+    EXPECT_THROW(texture.Paste(Plain({2, 2}, 255), {7, 0}), Error);
+
+    EXPECT_FALSE(texture.IsLost());
+    gl::ForgetObjects();
+    EXPECT_TRUE(texture.IsLost());
+    EXPECT_FALSE(Texture(Plain({2, 2}, 255)).IsLost());
+}
+
 /// Set TORVANEL_SHOTS to a folder to look at the pictures.
 TEST_F(RendererTest, TheShowcaseIsDrawn)
 {

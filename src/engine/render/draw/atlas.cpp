@@ -25,7 +25,7 @@ WorldAtlas::WorldAtlas()
 
 void WorldAtlas::Clear()
 {
-    m_texture.Replace(Pixels({kSide, kSide}));
+    m_texture = Texture::Blank({kSide, kSide});
     m_patches.clear();
     m_packer = ShelfPacker(kSide);
     m_overflowed = false;

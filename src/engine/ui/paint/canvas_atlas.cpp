@@ -106,7 +106,9 @@ void CanvasAtlas::Trim()
         m_pagesOfOnePicture = m_pages.size();
         m_lonersOfOnePicture = m_loners.size();
     }
-    if (m_pages.size() > m_pagesOfOnePicture || m_loners.size() > m_lonersOfOnePicture + kSpareLoners) {
+    const auto isLost = [](const Texture& texture) { return texture.IsLost(); };
+    const bool lost = std::ranges::any_of(m_pages, isLost, &Page::texture) || std::ranges::any_of(m_loners, isLost);
+    if (lost || m_pages.size() > m_pagesOfOnePicture || m_loners.size() > m_lonersOfOnePicture + kSpareLoners) {
         *this = CanvasAtlas();
     }
 }
@@ -114,7 +116,9 @@ void CanvasAtlas::Trim()
 TexturePatch CanvasAtlas::Add(const Pixels& pixels)
 {
     if (pixels.size.y > kHighestOnPage) {
-        return {&m_loners.emplace_back(pixels)};
+        Texture& loner = m_loners.emplace_back(Texture::Blank(pixels.size));
+        loner.Paste(pixels, PixelPoint(0));
+        return {&loner};
     }
     const Pixels padded = WithGutter(pixels);
     const auto [page, corner] = Reserve(padded.size);
@@ -131,7 +135,7 @@ std::pair<Texture*, PixelPoint> CanvasAtlas::Reserve(PixelPoint size)
             return {&page.texture, *corner};
         }
     }
-    Page& page = m_pages.emplace_back(Texture(Pixels(PixelPoint(kPageSide))), ShelfPacker(kPageSide));
+    Page& page = m_pages.emplace_back(Texture::Blank(PixelPoint(kPageSide)), ShelfPacker(kPageSide));
     return {&page.texture, page.packer.Reserve(size).value()};
 }
 

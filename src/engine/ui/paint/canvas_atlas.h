@@ -43,7 +43,7 @@ public:
     TexturePatch White();
 
     /// Between pictures: starts afresh when what is no longer shown has pushed it onto another page, since changing
-    /// between pages takes a call each time.
+    /// between pages takes a call each time, and when its pictures went with an ended context, as only GL keeps them.
     void Trim();
 
 private:

@@ -127,6 +127,26 @@ TEST_F(FightersTest, AKnockBackEndsAtAWallAndGivesTheAgentBack)
     EXPECT_TRUE(enemy.agent->IsEnabled()) << "it stood at the wall already";
 }
 
+TEST_F(FightersTest, ItsAttachmentsComeAndGoWithItEvenAfterOneHasVanished)
+{
+    Enemy& enemy = AddEnemy({15, 0, 15});
+    std::vector<Ref<Node>> parts;
+    for (int i = 0; i < 3; ++i) {
+        parts.push_back(Build("{}"));
+        enemy.myChildObjects.push_back(parts.back());
+    }
+    parts.front()->DestroyNow();
+    enemy.SetClonedHPBar(false); // It has no bar to hide.
+
+    enemy.GetNode().SetActive(false);
+    EXPECT_FALSE(parts[1]->IsActive());
+    EXPECT_FALSE(parts[2]->IsActive());
+    enemy.GetNode().SetActive(true);
+    EXPECT_TRUE(parts[1]->IsActive());
+    EXPECT_TRUE(parts[2]->IsActive());
+    EXPECT_THAT(enemy.myChildObjects, testing::SizeIs(2));
+}
+
 TEST_F(FightersTest, OnlyAnEnemysFirstDeathCounts)
 {
     SeedSaved("TutorialStats", 1);

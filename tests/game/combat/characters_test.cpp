@@ -224,6 +224,23 @@ TEST_F(FightersTest, ExperienceRaisesTheLevelAndIsSaved)
     EXPECT_EQ(m_hero->HeroLevelDataCache()->Exp, 5);
 }
 
+TEST_F(FightersTest, ManaTicksInEveryOtherFrameWithinItsBounds)
+{
+    StatsField& mana = Stat(*m_hero, Const::Mana).Set(0);
+    Stat(*m_hero, Const::GainMana).Set(0);
+    RunSeconds(1);
+    EXPECT_NEAR(mana.Value(), 15, 1) << "a point each 0.05 s, counted in frames of a thirtieth";
+
+    Stat(*m_hero, Const::GainMana).Set(25);
+    const int full = m_hero->GetValueFromCombatUnit(Const::MaxMana);
+    mana.Set(full - 5);
+    RunFrames(4);
+    EXPECT_EQ(mana.Value(), full);
+
+    m_hero->SetMana(static_cast<float>(-2 * full));
+    EXPECT_EQ(mana.Value(), 0);
+}
+
 TEST_F(FightersTest, ChannellingCountsToElevenAlsoAfterAReset)
 {
     Build("{extends: ui/hud/buff_bar}");

@@ -127,6 +127,26 @@ TEST_F(FightersTest, AKnockBackEndsAtAWallAndGivesTheAgentBack)
     EXPECT_TRUE(enemy.agent->IsEnabled()) << "it stood at the wall already";
 }
 
+TEST_F(FightersTest, ItsAttachmentsComeAndGoWithItEvenAfterOneHasVanished)
+{
+    Enemy& enemy = AddEnemy({15, 0, 15});
+    std::vector<Ref<Node>> parts;
+    for (int i = 0; i < 3; ++i) {
+        parts.push_back(Build("{}"));
+        enemy.myChildObjects.push_back(parts.back());
+    }
+    parts.front()->DestroyNow();
+    enemy.SetClonedHPBar(false); // It has no bar to hide.
+
+    enemy.GetNode().SetActive(false);
+    EXPECT_FALSE(parts[1]->IsActive());
+    EXPECT_FALSE(parts[2]->IsActive());
+    enemy.GetNode().SetActive(true);
+    EXPECT_TRUE(parts[1]->IsActive());
+    EXPECT_TRUE(parts[2]->IsActive());
+    EXPECT_THAT(enemy.myChildObjects, testing::SizeIs(2));
+}
+
 TEST_F(FightersTest, OnlyAnEnemysFirstDeathCounts)
 {
     SeedSaved("TutorialStats", 1);
@@ -202,6 +222,23 @@ TEST_F(FightersTest, ExperienceRaisesTheLevelAndIsSaved)
     m_hero->HeroLevelDataCache()->Level = 30;
     m_hero->AddExperience(100);
     EXPECT_EQ(m_hero->HeroLevelDataCache()->Exp, 5);
+}
+
+TEST_F(FightersTest, ManaTicksInEveryOtherFrameWithinItsBounds)
+{
+    StatsField& mana = Stat(*m_hero, Const::Mana).Set(0);
+    Stat(*m_hero, Const::GainMana).Set(0);
+    RunSeconds(1);
+    EXPECT_NEAR(mana.Value(), 15, 1) << "a point each 0.05 s, counted in frames of a thirtieth";
+
+    Stat(*m_hero, Const::GainMana).Set(25);
+    const int full = m_hero->GetValueFromCombatUnit(Const::MaxMana);
+    mana.Set(full - 5);
+    RunFrames(4);
+    EXPECT_EQ(mana.Value(), full);
+
+    m_hero->SetMana(static_cast<float>(-2 * full));
+    EXPECT_EQ(mana.Value(), 0);
 }
 
 TEST_F(FightersTest, ChannellingCountsToElevenAlsoAfterAReset)

@@ -117,6 +117,14 @@ TEST_F(FightHud, AButtonWithoutItsItemIsHarmless)
     EXPECT_EQ(HeroStat(Const::Mana).Value(), 400);
 }
 
+TEST_F(FightHud, ASkillThatCostsNothingIsAlwaysCharged)
+{
+    HeroStat(Const::Mana).Set(0);
+    SkillButtonViewManager::instance->mainHandSkillbutton->SetView(0, {}, "", {}, m_hero->mainHand->skill);
+    RunFrames();
+    EXPECT_EQ(FillOf("Charged"), 1);
+}
+
 TEST_F(FightHud, APotionNeedsAWoundAndThenTwoSeconds)
 {
     InputPotionButton& potion = *InputPotionButton::instance;

@@ -2,6 +2,7 @@
 
 #include "game/combat/characters/hero.h"
 
+#include "engine/animation/animator.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -662,6 +663,38 @@ Verdict HeroHasAtMost(Playtest& /*test*/, int amount, const std::string& stat)
     return {actual <= amount, fmt::format("the hero has {} {}", actual, stat)};
 }
 
+/// The standing enemies of a name, as a copy is named without its "(Clone)".
+std::vector<Ref<ProjectVQ::Enemy>> StandingEnemiesNamed(std::string_view name)
+{
+    std::vector<Ref<ProjectVQ::Enemy>> named;
+    for (const Ref<Node>& node : LivingEnemies()) {
+        if (const Ref<ProjectVQ::Enemy> enemy = node->Find<ProjectVQ::Enemy>(); enemy && CopyName(*node) == name) {
+            named.push_back(enemy);
+        }
+    }
+    return named;
+}
+
+/// One of them has the whole of a stat, once the level has made it stronger.
+Verdict EnemyHasStat(Playtest& /*test*/, const std::string& name, int amount, const std::string& stat)
+{
+    std::vector<int> found;
+    for (const Ref<ProjectVQ::Enemy>& enemy : StandingEnemiesNamed(name)) {
+        found.push_back(enemy->GetValueFromCombatUnit(stat));
+    }
+    return {std::ranges::find(found, amount) != found.end(),
+            fmt::format("the {} standing have [{}] {}", name, fmt::join(found, ", "), stat)};
+}
+
+/// One of them reels from a blow just now.
+Verdict EnemyStaggers(Playtest& /*test*/, const std::string& name)
+{
+    const std::vector<Ref<ProjectVQ::Enemy>> named = StandingEnemiesNamed(name);
+    const bool reels = std::ranges::any_of(
+        named, [](const Ref<ProjectVQ::Enemy>& enemy) { return enemy->animator && enemy->animator->IsInState("Hit"); });
+    return {reels, fmt::format("none of the {} {} reels", named.size(), name)};
+}
+
 } // namespace
 
 Vocabulary HeroVocabulary()
@@ -694,6 +727,8 @@ Vocabulary HeroVocabulary()
                 {"a TEXT has fallen twice", HasFallenTwice},
                 {"hero has at least N TEXT", HeroHasAtLeast},
                 {"hero has at most N TEXT", HeroHasAtMost},
+                {"a TEXT has N TEXT", EnemyHasStat},
+                {"a TEXT staggers", EnemyStaggers},
             },
     };
 }

@@ -307,11 +307,11 @@ void Character::OnHpChanged(int current)
 void Character::OnHpLost(int loss)
 {
     DelayShieldRecovery();
-    if (m_potion.running) {
+    if (m_isRecoverPotion) {
         m_healTargetValue -= loss;
     }
     if (ClonedStatsBar) {
-        ClonedStatsBar->SetHeal(m_potion.running ? m_healTargetValue : 0);
+        ClonedStatsBar->SetHeal(m_isRecoverPotion ? m_healTargetValue : 0);
     }
 }
 
@@ -327,13 +327,14 @@ void Character::OnShieldChanged(int current)
 
 void Character::DelayShieldRecovery()
 {
-    m_shield = {.timer = static_cast<float>(combatUnit->GetValue(Const::ShieldRecoverTime)) / 10};
+    m_shieldTimer = static_cast<float>(combatUnit->GetValue(Const::ShieldRecoverTime)) / 10;
+    m_isRecoverShield = false;
 }
 
 void Character::StartHeal()
 {
     const int amount = combatUnit->GetValue(Const::PotionRecover);
-    m_potion.timer = kPotionDelay;
+    m_potionTimer = kPotionDelay;
     m_healTargetValue = combatUnit->GetValue(Const::HP) + amount;
 
     if (AudioManager::instance) {
@@ -353,9 +354,9 @@ void Character::OnLateUpdate()
     if (!combatUnit) {
         return;
     }
-    UpdateRecovery(m_potion, Const::HP, Const::PotionRecover, Const::MaxHP, m_healTargetValue);
+    UpdateRecovery(m_potionTimer, m_isRecoverPotion, Const::HP, Const::PotionRecover, Const::MaxHP, m_healTargetValue);
     if (combatUnit->GetValue(Const::Shield) > 0) {
-        UpdateRecovery(m_shield, Const::Shield, Const::ShieldRecovery, Const::MaxShield,
+        UpdateRecovery(m_shieldTimer, m_isRecoverShield, Const::Shield, Const::ShieldRecovery, Const::MaxShield,
                        combatUnit->GetValue(Const::ShieldRecoverMax));
     }
     if (ClonedStatsBar && combatUnit->GetValue(Const::HP) >= m_healTargetValue) {
@@ -363,21 +364,21 @@ void Character::OnLateUpdate()
     }
 }
 
-void Character::UpdateRecovery(Recovery& recovery, std::string_view addTo, std::string_view recoveryStats,
+void Character::UpdateRecovery(float& timer, bool& trigger, std::string_view addTo, std::string_view recoveryStats,
                                std::string_view maxValueStats, int targetValue)
 {
-    if (recovery.timer > 0) {
-        recovery.timer -= Time::Delta();
-        recovery.running |= recovery.timer <= 0;
+    if (timer > 0) {
+        timer -= Time::Delta();
+        trigger |= timer <= 0;
     }
-    if (!recovery.running) {
+    if (!trigger) {
         return;
     }
     const int amount = Truncate(Time::Delta() * static_cast<float>(combatUnit->GetValue(recoveryStats)));
     const int maximum = combatUnit->GetValue(maxValueStats);
     combatUnit->Base(addTo).Add(std::max(amount, 1), maximum);
     if (combatUnit->GetValue(addTo) >= std::min(maximum, targetValue)) {
-        recovery.running = false;
+        trigger = false;
     }
 }
 

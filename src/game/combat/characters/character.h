@@ -166,12 +166,6 @@ protected:
     void FillHealth();
 
 private:
-    /// A stat that grows back once a delay has run out.
-    struct Recovery {
-        float timer = 0; ///< Seconds left.
-        bool running = false;
-    };
-
     static inline engine::Slot<std::vector<engine::Ref<Character>>> m_allCharacters;
 
     static void ForAll(void (Character::*operation)());
@@ -183,7 +177,8 @@ private:
     void ShowAttachments(bool shown);
     void OnHpLost(int loss);
     void DelayShieldRecovery();
-    void UpdateRecovery(Recovery& recovery, std::string_view addTo, std::string_view recoveryStats,
+    /// Grows a stat back once `timer` has run out, until it reaches its maximum or `targetValue`.
+    void UpdateRecovery(float& timer, bool& trigger, std::string_view addTo, std::string_view recoveryStats,
                         std::string_view maxValueStats, int targetValue);
     bool CanKeepTarget() const;
     void ShowTargetRing(bool shown) const;
@@ -192,8 +187,10 @@ private:
     engine::Ref<engine::ParticleSystem> m_walkSmoke;
     mutable engine::Ref<StatusEffect> m_statusEffect;
     mutable const Data::CharacterData* characterData = nullptr;
-    Recovery m_potion;
-    Recovery m_shield;
+    float m_potionTimer = 0; ///< Seconds until a potion's heal starts.
+    bool m_isRecoverPotion = false;
+    float m_shieldTimer = 0; ///< Seconds until the shield grows back.
+    bool m_isRecoverShield = false;
     int m_healTargetValue = 0; ///< The health at which a potion stops.
     int m_lastHP = -1;
     int m_lastShield = -1;

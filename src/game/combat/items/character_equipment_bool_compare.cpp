@@ -14,7 +14,7 @@ void CharacterEquipmentBoolCompare::Describe(engine::Type<CharacterEquipmentBool
 
 void CharacterEquipmentBoolCompare::OnSetUp()
 {
-    if (const auto item = Owner().Find<Weapon>()) {
+    if (const auto item = Owner().Find<Weapon>(); item && item->hero) {
         character = item->hero;
     } else if (!character) {
         character = ProjectVQ::Hero::Instance;

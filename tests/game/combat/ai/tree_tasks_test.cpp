@@ -79,6 +79,22 @@ TEST_F(TreeTasksTest, AnItemsTreeWatchesItsHero)
     EXPECT_EQ(successes("CheckAnimatorState: {animState: Default, normalizedTime: 0.05}", 0), 1);
 }
 
+TEST_F(TreeTasksTest, AnItemSwitchIsReadOffTheHeroWhileTheItemHasNoWearer)
+{
+    m_hero->characterEquipmentVariableBool.lightningPulse = true;
+    Node& item = Build(R"(
+        Weapon: {}
+        BehaviorTree:
+          variables: {Count: 0}
+          root:
+            Sequence:
+              - CharacterEquipmentBoolCompare: {characterEquipmentVariableType: lightningPulse, thisCase: isTrue}
+              - SetVariable: {name: Count, add: 1}
+    )");
+    RunFrames(3);
+    EXPECT_EQ(item.Get<BehaviorTree>().GetNumber("Count"), 3);
+}
+
 TEST_F(TreeTasksTest, ACooldownHoldsOnceInItsTime)
 {
     const Enemy& enemy = Running("Repeat: [ActionCooldown: 1, SetVariable: {name: Failed, add: 1}]", {3, 0, 0});

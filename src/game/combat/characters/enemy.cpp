@@ -11,7 +11,6 @@
 #include "engine/tween/tween.h"
 #include "game/combat/ai/ai_variable_bool.h"
 #include "game/combat/buffs/buff_base.h"
-#include "game/combat/characters/animation_names.h"
 #include "game/combat/characters/elites.h"
 #include "game/combat/characters/fighter_rules.h"
 #include "game/combat/characters/hero.h"
@@ -249,7 +248,7 @@ void Enemy::OnHurt(int bulletStaggerChance, int bulletBounceRate)
         return;
     }
     if (animator && Staggers(bulletStaggerChance, Row().StaggerRate, roll)) {
-        animator->SetTrigger(Anim::kHit);
+        animator->SetTrigger(anim_Hit);
     }
     if (animatorRoot) {
         const float strength = static_cast<float>(bulletBounceRate) / 100 * static_cast<float>(Row().JellyRate) / 100;
@@ -376,8 +375,8 @@ void Enemy::PlayDeath()
         PlaceDeathEffect(deathFXs[Random().Int(0, Count(deathFXs))], Position() + kUp * kAboveFloor);
     }
     if (animator) {
-        animator->ResetTrigger(Anim::kHit);
-        animator->Play(Anim::kDie);
+        animator->ResetTrigger(anim_Hit);
+        animator->Play(anim_Die);
     }
 }
 
@@ -434,7 +433,7 @@ void Enemy::Revive()
     status = Status::alert;
     ShowBar(true);
     ShowFlyingShadow(true);
-    animator->Play(Anim::kRevive);
+    animator->Play(anim_Revive);
     SetMaterialColor(tintColor, kWhite);
     bodyCollider->SetEnabled(true);
     if (const auto run = DungeonManager::instance) {

@@ -18,6 +18,8 @@ public:
     /// lent it stats of its own must lend them again.
     static inline engine::Slot<engine::Event<Hero&>> OnPartsReset;
 
+    static constexpr char anim_NormalAttack[] = "NormalAttack";
+
     static void Describe(engine::Type<Hero>& type);
 
     void Initial() override;

@@ -69,18 +69,18 @@ Ref<Node> PlaceDeathEffect(const Ref<Node>& effect, const Vec3& position)
 
 std::shared_ptr<Data::RuneData> TutorialRune()
 {
-    const auto cell = [](int ability, int x, float roll) {
+    const auto cell = [](int ability, std::string coordinate, Data::CoordinateData at, float roll) {
         return std::make_shared<Data::AbilityInstance>(Data::AbilityInstance{
             .AbilitySourceID = ability,
             .InstancePersent = roll,
-            .Coordinate = fmt::format(R"({{"X":{},"Y":0}})", x),
-            .CoordinateData = Data::CoordinateData{x, 0},
+            .Coordinate = std::move(coordinate),
+            .CoordinateData = at,
         });
     };
     auto rune = std::make_shared<Data::RuneData>();
     rune->UID = NewGuid();
     rune->RaritySettingID = 3;
-    rune->AbilityInstance = {cell(5, 0, 0.5F), cell(102, 1, 0.34F)};
+    rune->AbilityInstance = {cell(5, "{\"X\":0,\"Y\":0}", {0, 0}, 0.5F), cell(102, "{\"X\":1,\"Y\":0}", {1, 0}, 0.34F)};
     return rune;
 }
 
@@ -113,6 +113,7 @@ void Enemy::Describe(Type<Enemy>& type)
     type.Field("canAddExp", &Enemy::canAddExp);
     type.Field("canBecomeElite", &Enemy::canBecomeElite);
     type.Field("eliteModiferManager", &Enemy::eliteModiferManager);
+    type.Field("eliteColor", &Enemy::eliteColor);
     type.Field("shadow", &Enemy::shadow);
     type.Field("deathFXs", &Enemy::deathFXs);
     type.Field("deathDissolve", &Enemy::deathDissolve);

@@ -64,6 +64,24 @@ std::shared_ptr<AnimatorController> AnimatorController::Override(std::shared_ptr
     return controller;
 }
 
+std::vector<AnimatorController::ClipOverride> AnimatorController::Overrides() const
+{
+    std::vector<ClipOverride> overrides;
+    for (const auto& layer : Layers()) {
+        for (const auto& state : layer.value.states) {
+            for (const AnimatorState::Motion& motion : state.value.motions) {
+                const auto listed = [&motion](const ClipOverride& pair) { return pair.first == motion.clip; };
+                if (!motion.clip || std::ranges::any_of(overrides, listed)) {
+                    continue;
+                }
+                auto replacement = ClipOf(state, motion);
+                overrides.emplace_back(motion.clip, replacement == motion.clip ? nullptr : std::move(replacement));
+            }
+        }
+    }
+    return overrides;
+}
+
 std::shared_ptr<AnimationClip> AnimatorController::ClipOf(const Named<AnimatorState>& state,
                                                           const AnimatorState::Motion& motion) const
 {

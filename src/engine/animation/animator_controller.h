@@ -8,6 +8,9 @@ namespace engine {
 /// be an override itself, and the clips that replace some of the base's.
 class AnimatorController final : public Asset {
 public:
+    /// A clip of the states and what replaces it, or null where nothing does.
+    using ClipOverride = std::pair<std::shared_ptr<AnimationClip>, std::shared_ptr<AnimationClip>>;
+
     static void Describe(Type<AnimatorController>& type);
     void OnLoaded() override;
 
@@ -23,6 +26,9 @@ public:
     /// The first is "Base".
     const std::vector<Named<AnimatorLayer>>& Layers() const { return Original().m_layers; }
     bool SharesStatesWith(const AnimatorController& other) const { return &Original() == &other.Original(); }
+
+    /// Every clip of the states once, in the order of layers and states.
+    std::vector<ClipOverride> Overrides() const;
 
     /// The clip that plays for one of a state's motions, overrides applied.
     std::shared_ptr<AnimationClip> ClipOf(const Named<AnimatorState>& state, const AnimatorState::Motion& motion) const;

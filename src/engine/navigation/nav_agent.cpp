@@ -105,9 +105,15 @@ void NavAgent::Move(const Vec3& offset)
     }
 }
 
-std::optional<float> NavAgent::PathLengthTo(const Vec3& point, float limit)
+std::optional<float> NavAgent::PathLengthTo(const Vec3& point, float limit, NavPath* searched)
 {
-    return Sync() ? Navigation::PathLength(m_route->Position(), point, Areas(), limit) : std::nullopt;
+    if (Sync()) {
+        return Navigation::PathLength(m_route->Position(), point, Areas(), limit, searched);
+    }
+    if (searched) {
+        searched->Clear();
+    }
+    return std::nullopt;
 }
 
 Vec3 NavAgent::NextPosition() const

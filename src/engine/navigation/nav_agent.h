@@ -45,8 +45,9 @@ public:
     void Move(const Vec3& offset);
 
     /// The length of the complete path to a point; nothing when there is none, it is longer than `limit`, or the agent
-    /// is off the mesh.
-    std::optional<float> PathLengthTo(const Vec3& point, float limit = std::numeric_limits<float>::infinity());
+    /// is off the mesh. `searched` is as for `Navigation::PathLength`.
+    std::optional<float> PathLengthTo(const Vec3& point, float limit = std::numeric_limits<float>::infinity(),
+                                      NavPath* searched = nullptr);
 
     /// Metres a second along its path; moves made by others do not count.
     const Vec3& Velocity() const { return m_velocity; }

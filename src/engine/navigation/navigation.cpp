@@ -32,8 +32,11 @@ NavPath FindPath(const Vec3& from, const Vec3& to, NavAreaMask areas)
     return start && goal ? mesh->FindPath(start, goal, areas) : NavPath();
 }
 
-std::optional<float> PathLength(const Vec3& from, const Vec3& to, NavAreaMask areas, float limit)
+std::optional<float> PathLength(const Vec3& from, const Vec3& to, NavAreaMask areas, float limit, NavPath* searched)
 {
+    NavPath scratch;
+    NavPath& path = searched ? *searched : scratch;
+    path.Clear();
     const NavMesh* mesh = NavWorld::Get().Mesh();
     if (!mesh || Distance(from, to) > limit + 2 * NavMesh::kReach) {
         return std::nullopt;
@@ -43,7 +46,7 @@ std::optional<float> PathLength(const Vec3& from, const Vec3& to, NavAreaMask ar
     if (!start || !goal || Distance(start.position, goal.position) > limit || !mesh->ShareIsland(start, goal)) {
         return std::nullopt;
     }
-    const NavPath path = mesh->FindPath(start, goal, areas);
+    path = mesh->FindPath(start, goal, areas);
     const float length = path.Length();
     return path.complete && length <= limit ? std::optional(length) : std::nullopt;
 }

@@ -20,8 +20,9 @@ std::optional<Vec3> Raycast(const Vec3& from, const Vec3& to, NavAreaMask areas 
 NavPath FindPath(const Vec3& from, const Vec3& to, NavAreaMask areas = kAllAreas);
 
 /// The length of the complete path; nothing when there is none or it is longer than `limit`. A goal that is cut off,
-/// in plain view or farther than `limit` as the crow flies costs no search.
+/// in plain view or farther than `limit` as the crow flies costs no search. `searched`, if given, is left with the
+/// path searched, or with none.
 std::optional<float> PathLength(const Vec3& from, const Vec3& to, NavAreaMask areas = kAllAreas,
-                                float limit = std::numeric_limits<float>::infinity());
+                                float limit = std::numeric_limits<float>::infinity(), NavPath* searched = nullptr);
 
 } // namespace engine::Navigation

@@ -310,6 +310,12 @@ AnimatorController:
     RunFrames();
     animator.SetController(AnimatorController::Override(Content::Load<AnimatorController>("bow"), "CustomAnimation",
                                                         Content::Load<AnimationClip>("at3")));
+    const auto overrides = animator.Controller()->Overrides();
+    ASSERT_EQ(overrides.size(), 2U);
+    EXPECT_EQ(overrides[0].second, Content::Load<AnimationClip>("at1"));
+    EXPECT_EQ(overrides[1].first->Name(), "CustomAnimation");
+    EXPECT_EQ(overrides[1].second, Content::Load<AnimationClip>("at3"));
+    EXPECT_EQ(Content::Load<AnimatorController>("hero")->Overrides()[1].second, nullptr);
     RunFrames();
     EXPECT_EQ(ArmHeight(), 1);
     EXPECT_FLOAT_EQ(animator.State().normalizedTime, 0.5F);

@@ -3,11 +3,13 @@
 #include "engine/behavior/behavior_tree.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/graphics/text.h"
 #include "game/combat/ai/ai_variable_bool.h"
 #include "game/combat/characters/hero_conditional_buff.h"
 #include "game/combat/characters/life_per_second.h"
 #include "game/combat/statuses/status_effect.h"
 #include "game/combat/statuses/status_giver.h"
+#include "game/ui/hud/buff_bar_view.h"
 #include "services/analytics.h"
 #include "tests/game/combat/fighters_test.h"
 
@@ -254,6 +256,27 @@ TEST_F(FightersTest, ChannellingCountsToElevenAlsoAfterAReset)
 
     buffs.Channeling_End();
     EXPECT_EQ(unit.GetValue(Const::ChannelingCount), 0);
+}
+
+TEST_F(FightersTest, StillWaterComesAfterASecondOfStandingAndEachStepStartsTheWaitAgain)
+{
+    Build("{extends: ui/hud/buff_bar}");
+    Build("{HeroConditionalBuff: {}}");
+    m_hero->GetCombatUnit()->AddTempStats(Const::StillWater, 20);
+    const BuffBarView& bar = *BuffBarView::instance;
+    for (int stand = 0; stand < 2; ++stand) {
+        SCOPED_TRACE(stand);
+        RunSeconds(0.9F);
+        EXPECT_FALSE(bar.stillWater->IsActiveSelf());
+        RunSeconds(0.2F);
+        EXPECT_TRUE(bar.stillWater->IsActiveSelf());
+        EXPECT_EQ(bar.stillWaterValue->GetText(), "20%");
+
+        m_hero->Drag({0, 0, 1});
+        RunFrames(3);
+        EXPECT_FALSE(bar.stillWater->IsActiveSelf());
+        m_hero->StopMoving();
+    }
 }
 
 TEST_F(FightersTest, EveryStatusShowsAndDeathEndsThemAll)

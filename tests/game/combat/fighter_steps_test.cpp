@@ -3,7 +3,6 @@
 #include "game/combat/abilities/special_ability_command_container.h"
 #include "game/combat/ai/ai_variable_bool.h"
 #include "game/combat/buffs/buff_base.h"
-#include "game/combat/characters/animation_names.h"
 #include "game/combat/effects/ez_event.h"
 #include "tests/game/combat/fighters_test.h"
 
@@ -139,10 +138,10 @@ TEST_F(FightersTest, AHitStopSlowsItsFighterUntilItsResumeTimeIfItHasOne)
         RunFrames();
         Fire(stop);
         EXPECT_TRUE(m_hero->characterBool->isHittingEnemy) << resumeTime;
-        EXPECT_FLOAT_EQ(m_hero->animator->GetFloat(Anim::kCastSpeed), 0.1F) << resumeTime;
+        EXPECT_FLOAT_EQ(m_hero->animator->GetFloat(Character::anim_CastSpeed), 0.1F) << resumeTime;
         RunSeconds(0.4F);
         EXPECT_EQ(m_hero->characterBool->isHittingEnemy, resumeTime < 0) << resumeTime;
-        EXPECT_FLOAT_EQ(m_hero->animator->GetFloat(Anim::kCastSpeed), resumeTime < 0 ? 0.1F : 1) << resumeTime;
+        EXPECT_FLOAT_EQ(m_hero->animator->GetFloat(Character::anim_CastSpeed), resumeTime < 0 ? 0.1F : 1) << resumeTime;
         stop.DestroyNow();
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/combat/characters/ally.h"
@@ -130,6 +131,24 @@ TEST_F(LoadoutTest, AnOrbFiresEachStepOnceAsItsCastGetsThere)
     EXPECT_EQ(mana.Value(), 200);
     ASSERT_TRUE(RunUntil([&orb] { return !orb.castingOffhand; }, 2));
     EXPECT_EQ(mana.Value(), 100);
+}
+
+TEST_F(LoadoutTest, AnOrbPutsItsClipInTheHerosCustomPlaceAndKeepsWhatWasThere)
+{
+    Content::AddFile("test/Globe.yaml", "Weapon: {equipSlot: orb, offHandAnimClip: bomb}");
+    Equipment().EquipWeapon(Content::Template("test/Globe"));
+    Weapon& orb = *m_hero->offHand;
+    EXPECT_EQ(m_hero->animator->Controller(), orb.animatorOverrideController);
+
+    Weapon::AnimationClipOverrides& before = orb.clipOverrides;
+    ASSERT_GT(before.pairs.size(), 1);
+    EXPECT_EQ(before["CustomAnimation"], nullptr);
+    const auto clip = View().GetOffHandAnimClip(OffHandAnimClip::bomb);
+    before.Set("CustomAnimation", clip);
+    before.Set("NoSuchClip", clip);
+    EXPECT_EQ(before["CustomAnimation"], clip);
+    EXPECT_EQ(before["NoSuchClip"], nullptr);
+    EXPECT_EQ(std::ranges::count(before.pairs | std::views::values, clip), 1);
 }
 
 /// The owlet as it ships, with a row like its own.

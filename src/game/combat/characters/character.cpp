@@ -10,7 +10,6 @@
 #include "engine/tween/tween.h"
 #include "game/combat/ai/ai_variable_bool.h"
 #include "game/combat/buffs/body_buffs.h"
-#include "game/combat/characters/animation_names.h"
 #include "game/combat/characters/character_ultility.h"
 #include "game/combat/characters/enemy.h"
 #include "game/combat/characters/fighter_rules.h"
@@ -567,14 +566,14 @@ Ref<StatusEffect> Character::GetStatusEffect() const
 void Character::ShowWalkingSpeed()
 {
     if (animator && agent) {
-        animator->SetFloat(Anim::kMovementSpeed, Length(agent->Velocity()) / kWalkClipSpeed);
+        animator->SetFloat(anim_movementSpeed, Length(agent->Velocity()) / kWalkClipSpeed);
     }
 }
 
 void Character::SetAttackAnimationSpeed()
 {
     const auto attackSpeed = static_cast<float>(GetValueFromCombatUnit(Const::AttackSpeed));
-    animator->SetFloat(Anim::kAttackAnimSpeed, 1 + attackSpeed / 100 * 0.25F);
+    animator->SetFloat(anim_attackAnimSpeed, 1 + attackSpeed / 100 * 0.25F);
 }
 
 void Character::SetMaterialColor(std::string_view property, const Color& color)

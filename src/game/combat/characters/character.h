@@ -34,6 +34,22 @@ public:
     static constexpr int kHeroCamp = 0;
     static constexpr float kSearchRange = 12; ///< Metres.
 
+    // The animator parameters and states that every fighter's code drives.
+    static constexpr char anim_DefaultStateTrigger[] = "Default";
+    static constexpr char anim_Hit[] = "Hit";
+    static constexpr char anim_Revive[] = "Revive";
+    static constexpr char anim_Die[] = "Die";
+    static constexpr char anim_ExitToDefaultTrigger[] = "ExitToDefault";
+    static constexpr char anim_movementSpeed[] = "MovementSpeed";
+    static constexpr char anim_movementAnimSpeed[] = "MovementAnimSpeed";
+    static constexpr char anim_animSpeed[] = "AnimSpeed";
+    static constexpr char anim_attackAnimSpeed[] = "AttackAnimSpeed";
+    static constexpr char anim_CastSpeed[] = "CastSpeed";
+    static constexpr char anim_moveAttack[] = "MoveAttack";
+    static constexpr char anim_specialAttack[] = "SpecialAttack";
+    static constexpr char anim_x[] = "x";
+    static constexpr char anim_y[] = "y";
+
     // The material properties that fighters change.
     static constexpr char emissiveColor[] = "_EmissiveColor";
     static constexpr char tintColor[] = "_TintColor";

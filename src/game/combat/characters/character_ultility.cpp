@@ -27,7 +27,11 @@ std::optional<Vec3> FirstOnMesh(NavAreaMask areas, const std::function<Vec3()>& 
 
 float CalculatePath(const Character& character, const Vec3& to, float limit)
 {
-    return character.agent ? character.agent->PathLengthTo(to, limit).value_or(kUnreachable) : kUnreachable;
+    if (!character.agent) {
+        navMeshPath->Clear();
+        return kUnreachable;
+    }
+    return character.agent->PathLengthTo(to, limit, &*navMeshPath).value_or(kUnreachable);
 }
 
 bool RandomPoint(const Vec3& center, float range, NavAreaMask areaMask, Vec3& result)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/base/slot.h"
 #include "engine/navigation/nav_area.h"
+#include "engine/navigation/nav_path.h"
 
 namespace ProjectVQ {
 class Character;
@@ -11,6 +13,9 @@ class Character;
 namespace ProjectVQ::CharacterUltility {
 
 inline constexpr float kUnreachable = 100000;
+
+/// The path that the last `CalculatePath` searched, or none. Every query reuses it.
+inline engine::Slot<engine::NavPath> navMeshPath;
 
 /// The metres that the character would walk; `kUnreachable` without a complete path or with one longer than `limit`.
 float CalculatePath(const Character& character, const engine::Vec3& to, float limit = kUnreachable);

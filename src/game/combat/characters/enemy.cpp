@@ -11,7 +11,6 @@
 #include "engine/tween/tween.h"
 #include "game/combat/ai/ai_variable_bool.h"
 #include "game/combat/buffs/buff_base.h"
-#include "game/combat/characters/animation_names.h"
 #include "game/combat/characters/elites.h"
 #include "game/combat/characters/fighter_rules.h"
 #include "game/combat/characters/hero.h"
@@ -70,18 +69,18 @@ Ref<Node> PlaceDeathEffect(const Ref<Node>& effect, const Vec3& position)
 
 std::shared_ptr<Data::RuneData> TutorialRune()
 {
-    const auto cell = [](int ability, int x, float roll) {
+    const auto cell = [](int ability, std::string coordinate, Data::CoordinateData at, float roll) {
         return std::make_shared<Data::AbilityInstance>(Data::AbilityInstance{
             .AbilitySourceID = ability,
             .InstancePersent = roll,
-            .Coordinate = fmt::format(R"({{"X":{},"Y":0}})", x),
-            .CoordinateData = Data::CoordinateData{x, 0},
+            .Coordinate = std::move(coordinate),
+            .CoordinateData = at,
         });
     };
     auto rune = std::make_shared<Data::RuneData>();
     rune->UID = NewGuid();
     rune->RaritySettingID = 3;
-    rune->AbilityInstance = {cell(5, 0, 0.5F), cell(102, 1, 0.34F)};
+    rune->AbilityInstance = {cell(5, "{\"X\":0,\"Y\":0}", {0, 0}, 0.5F), cell(102, "{\"X\":1,\"Y\":0}", {1, 0}, 0.34F)};
     return rune;
 }
 
@@ -114,6 +113,7 @@ void Enemy::Describe(Type<Enemy>& type)
     type.Field("canAddExp", &Enemy::canAddExp);
     type.Field("canBecomeElite", &Enemy::canBecomeElite);
     type.Field("eliteModiferManager", &Enemy::eliteModiferManager);
+    type.Field("eliteColor", &Enemy::eliteColor);
     type.Field("shadow", &Enemy::shadow);
     type.Field("deathFXs", &Enemy::deathFXs);
     type.Field("deathDissolve", &Enemy::deathDissolve);
@@ -249,7 +249,7 @@ void Enemy::OnHurt(int bulletStaggerChance, int bulletBounceRate)
         return;
     }
     if (animator && Staggers(bulletStaggerChance, Row().StaggerRate, roll)) {
-        animator->SetTrigger(Anim::kHit);
+        animator->SetTrigger(anim_Hit);
     }
     if (animatorRoot) {
         const float strength = static_cast<float>(bulletBounceRate) / 100 * static_cast<float>(Row().JellyRate) / 100;
@@ -376,8 +376,8 @@ void Enemy::PlayDeath()
         PlaceDeathEffect(deathFXs[Random().Int(0, Count(deathFXs))], Position() + kUp * kAboveFloor);
     }
     if (animator) {
-        animator->ResetTrigger(Anim::kHit);
-        animator->Play(Anim::kDie);
+        animator->ResetTrigger(anim_Hit);
+        animator->Play(anim_Die);
     }
 }
 
@@ -434,7 +434,7 @@ void Enemy::Revive()
     status = Status::alert;
     ShowBar(true);
     ShowFlyingShadow(true);
-    animator->Play(Anim::kRevive);
+    animator->Play(anim_Revive);
     SetMaterialColor(tintColor, kWhite);
     bodyCollider->SetEnabled(true);
     if (const auto run = DungeonManager::instance) {

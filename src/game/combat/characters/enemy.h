@@ -52,6 +52,7 @@ public:
     bool isElite = false;
     engine::Ref<EliteModiferManager> eliteModiferManager;
     engine::Ref<EliteModifier> eliteModifier;
+    engine::Color eliteColor; ///< Chosen with the model; the elite's modifier brings its own look.
     engine::Ref<engine::Node> shadow;
     double deathTime = 0;
 

@@ -361,8 +361,8 @@ void Hero::FreeMove(const Vec3& dir)
     }
 
     animator->Play(defaultState);
-    animator->SetFloat(Anim::kMovementAnimSpeed, movementSpeed / kRunClipSpeed + 0.25F);
-    animator->SetFloat(Anim::kMovementSpeed, 1);
+    animator->SetFloat(anim_movementAnimSpeed, movementSpeed / kRunClipSpeed + 0.25F);
+    animator->SetFloat(anim_movementSpeed, 1);
     RotateToward(dir, kSteeringTurn);
     if (!agent->IsOnMesh()) {
         agent->Warp(Navigation::Nearest(Position(), kMeshSearchRadius).value_or(Position()));
@@ -382,8 +382,8 @@ void Hero::StopMoving()
     Character::StopMoving();
     MoveStateMutiplier = 0;
     if (CanAnimate()) {
-        animator->SetTrigger(Anim::kExitToDefaultTrigger);
-        for (const char* parameter : {Anim::kMovementSpeed, Anim::kX, Anim::kY}) {
+        animator->SetTrigger(anim_ExitToDefaultTrigger);
+        for (const char* parameter : {anim_movementSpeed, anim_x, anim_y}) {
             animator->SetFloat(parameter, 0);
         }
     }
@@ -418,7 +418,7 @@ void Hero::MouseDown()
 {
     Show(ring, true);
     characterBool->isMouseUp = false;
-    animator->SetTrigger(Anim::kDefaultStateTrigger);
+    animator->SetTrigger(anim_DefaultStateTrigger);
     animator->ResetTrigger(Anim::kMouseUp);
 }
 
@@ -438,7 +438,7 @@ void Hero::Swipe(const Vec2& dir)
     characterBool->isMoving = false;
     currentSwipeDirection = OnScreenOffset(dir.x, dir.y);
     GetNode().Face(currentSwipeDirection);
-    animator->SetFloat(Anim::kMovementSpeed, 0);
+    animator->SetFloat(anim_movementSpeed, 0);
     animator->Play(Anim::kDash, 0, 0);
     animator->Play(Anim::kNone, 1, 0);
     Play(dashPFX);
@@ -486,7 +486,7 @@ void Hero::Attack()
         const auto haste = static_cast<float>(combatUnit->GetValue(Const::AttackSpeed));
         const auto frenzy =
             static_cast<float>(combatUnit->GetValue(Const::FrenzyStack) * combatUnit->GetValue(Const::Frenzy));
-        animator->SetFloat(Anim::kAttackAnimSpeed, (1 + haste / 200) * (1 + frenzy / 200));
+        animator->SetFloat(anim_attackAnimSpeed, (1 + haste / 200) * (1 + frenzy / 200));
     }
     animator->SetBool(Anim::kIsNormalAttack, inReach);
 }
@@ -606,7 +606,7 @@ void Hero::PlayDeath()
     animator->SetTrigger(Anim::kMouseUp);
     animator->SetBool(Anim::kIsNormalAttack, false);
     animator->SetApplyRootMotion(true);
-    animator->Play(Anim::kDie);
+    animator->Play(anim_Die);
     if (animator->LayerCount() > 2) {
         animator->Play(Anim::kNone, 1);
     }

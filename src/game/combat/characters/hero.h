@@ -18,6 +18,8 @@ public:
     /// lent it stats of its own must lend them again.
     static inline engine::Slot<engine::Event<Hero&>> OnPartsReset;
 
+    static constexpr char anim_NormalAttack[] = "NormalAttack";
+
     static void Describe(engine::Type<Hero>& type);
 
     void Initial() override;
@@ -99,6 +101,11 @@ public:
     engine::Ref<engine::ParticleSystem> portalPFX;
     engine::Ref<engine::ParticleSystem> dashPFX;
 
+    // Where a walk along a trail of hints would stand. Nothing walks one.
+    engine::Vec3 currentPathingTarget;
+    engine::Vec3 lastUpdatePathingHeroPosition;
+    engine::Vec3 followingPoint;
+
 protected:
     void OnUpdate() override;
     void OnLateUpdate() override;
@@ -118,6 +125,7 @@ private:
 
     std::optional<Data::DBData::HeroLevelData> m_heroLevelDataCache;
     std::vector<std::string> m_levelAbis; ///< The ids of the temporary stats that the level gives.
+    std::vector<engine::Ref<engine::Node>> m_clonedPathHint;
     double lastChargeManaTime = 0;
     bool m_dragable = true;
     bool m_attackable = true;

@@ -104,7 +104,7 @@ void HeroConditionalBuff::UpdateStillWater(Hero& hero)
 {
     const BuffBarView& bar = *BuffBarView::instance;
     if (hero.characterBool->isMoving) {
-        stopMovingTime.reset();
+        stopTimeChecked = false;
         if (std::exchange(stillWaterActivated, false)) {
             bar.stillWater->SetActive(false);
             hero.GetStatusEffect()->UnStillWater();
@@ -115,8 +115,10 @@ void HeroConditionalBuff::UpdateStillWater(Hero& hero)
     if (stillWaterActivated || percent <= 0) {
         return;
     }
-    stopMovingTime = stopMovingTime.value_or(Time::Now());
-    if (Time::Now() > *stopMovingTime + kStillWaterWait) {
+    if (!std::exchange(stopTimeChecked, true)) {
+        stopMovingTime = Time::Now();
+    }
+    if (Time::Now() > stopMovingTime + kStillWaterWait) {
         stillWaterActivated = true;
         bar.stillWater->SetActive(true);
         bar.stillWaterValue->SetText(fmt::format("{}%", percent));

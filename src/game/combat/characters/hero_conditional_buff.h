@@ -19,6 +19,7 @@ public:
     void Channeling_End();
 
     float frenzyDuration = kFullFrenzy; ///< Runs down by a half each second.
+    float currentFrenzyDuration = 0;
 
 private:
     void OnWake() override { instance = this; }
@@ -30,7 +31,8 @@ private:
     void UpdateStillWater(ProjectVQ::Hero& hero);
     void UpdateFrenzy(ProjectVQ::Hero& hero);
 
-    float channelBuffInterval = 0.5F; ///< Seconds.
+    [[maybe_unused]] int maxChannelBuffCount = 10; ///< The count stops a step later, at 11.
+    float channelBuffInterval = 0.5F;              ///< Seconds.
     double attackChannelBuff_lastSetTime = 0;
     int currentBuffCount = 0;
     std::string channelingCountUID;
@@ -39,6 +41,7 @@ private:
     float distanceProgress = 0;
     engine::Vec3 lastPosition;
 
-    std::optional<double> stopMovingTime;
+    double stopMovingTime = 0;
+    bool stopTimeChecked = false; ///< `stopMovingTime` holds when the hero last stopped.
     bool stillWaterActivated = false;
 };

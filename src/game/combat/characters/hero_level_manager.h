@@ -16,6 +16,7 @@ public:
     void Initial() override {}
 
     engine::Ref<engine::Node> levelUpNotification;
+    int unSpentStatsPoint = 0; ///< The mark asks the hero's level record instead.
 
 private:
     void OnWake() override { instance = this; }

@@ -21,9 +21,10 @@ void CastingRing::Describe(Type<CastingRing>& type)
 
 void CastingRing::Move()
 {
-    const Vec2 deltaInput = (Input::PointerPosition() - lastInputPosition) * mouseSensity;
+    const Vec2 pulled = (Input::PointerPosition() - lastInputPosition) * mouseSensity;
     lastInputPosition = Input::PointerPosition();
-    remainingTranslation += Vec3(deltaInput.x, 0, deltaInput.y);
+    deltaInput = Vec3(pulled.x, 0, pulled.y);
+    remainingTranslation += deltaInput;
     const Vec3 step = remainingTranslation * (Dampening < 0 ? 1 : Clamp01(1 - std::exp(-Dampening * Time::Delta())));
     remainingTranslation -= step;
 

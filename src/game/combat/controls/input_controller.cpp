@@ -29,6 +29,8 @@ void InputController::Initial()
 void InputController::MouseDown()
 {
     isMouseDown = true;
+    isDragging = false;
+    hasHeld = false;
     initMousePos = Input::PointerPosition();
     mouseDownTime = static_cast<float>(Time::Now());
     m_Controllable->MouseDown();

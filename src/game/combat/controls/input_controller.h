@@ -31,6 +31,15 @@ public:
     engine::Vec2 initMousePos;
     float mouseDownTime = 0;
     bool isMouseDown = false;
+    bool isDragging = false;
+    bool hasHeld = false;
+
+    // For telling a swipe, a drag and a hold apart, which the hero's steering does not do.
+    engine::Vec3 swipeVector;
+    float swipeTimeWindow = 0.5F; ///< Seconds.
+    float swipeMagnitudeThreshold = 0;
+    float draggingTreshold = 50; ///< Pixels.
+    engine::Ref<engine::Node> skillIndicator;
 
 private:
     void OnUpdate() override;

@@ -41,6 +41,7 @@ private:
     void SetReady(bool ready);
     void SetCooldown(float share);
 
+    [[maybe_unused]] float m_posionTimer = 0; ///< The cooldown counts in `m_potionCooldown` instead.
     engine::Ref<engine::Image> m_posionImage; ///< The cooldown's fill.
     engine::Ref<engine::Image> m_dropProgressImage;
     engine::Ref<engine::Text> m_posionText;

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "game/combat/ai/ai_variable_bool.h"
-#include "game/combat/characters/animation_names.h"
 #include "game/combat/characters/hero.h"
 #include "game/combat/controls/input_controller.h"
 #include "game/combat/controls/skill_indicator_view_handler.h"
@@ -45,7 +44,8 @@ void Skill::Describe(Type<Skill>& type)
 void Skill::SetCastSpeed()
 {
     const auto castSpeed = static_cast<float>(Hero::Instance->GetValueFromCombatUnit(Const::CastSpeed));
-    Hero::Instance->animator->SetFloat(ProjectVQ::Anim::kCastSpeed, 1 + castSpeed / 10 * kSpeedPerTenCastSpeed);
+    Hero::Instance->animator->SetFloat(ProjectVQ::Character::anim_CastSpeed,
+                                       1 + castSpeed / 10 * kSpeedPerTenCastSpeed);
 }
 
 Vec3 Skill::HeroToTargetDirection()

@@ -27,6 +27,7 @@ void CameraController::Describe(Type<CameraController>& type)
     type.Field("bossFightCam", &CameraController::bossFightCam);
     type.Field("itemCollectPoint", &CameraController::itemCollectPoint);
     type.Field("bagAnimation", &CameraController::bagAnimation);
+    type.Field("heroTorchRadius", &CameraController::heroTorchRadius);
     type.Field("cameraDistance", &CameraController::cameraDistance);
     type.Field("zoomOutCamera", &CameraController::zoomOutCamera);
     type.Field("zoomInDelay", &CameraController::zoomInDelay);

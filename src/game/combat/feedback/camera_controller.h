@@ -46,6 +46,7 @@ public:
     engine::Ref<engine::CameraNoise> virtualCameraNoise; ///< Of `topDownCam`.
     engine::Ref<engine::Node> itemCollectPoint;          ///< Where collected items fly to.
     engine::Ref<engine::Animator> bagAnimation;
+    engine::Ref<engine::Node> heroTorchRadius;
     float menuCameraMoveSpeed = 0.3F; ///< Seconds of the blend to a menu's camera.
 
     float screenWidth = 0; ///< Pixels.

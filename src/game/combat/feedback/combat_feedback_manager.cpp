@@ -51,6 +51,7 @@ void CombatFeedbackManager::Describe(Type<CombatFeedbackManager>& type)
     type.Field("healNumberPrefab", &CombatFeedbackManager::healNumberPrefab);
     type.Field("manaNumberPrefab", &CombatFeedbackManager::manaNumberPrefab);
     type.Field("poisonNumberPrefab", &CombatFeedbackManager::poisonNumberPrefab);
+    type.Field("statusEffectMessage", &CombatFeedbackManager::statusEffectMessage);
     type.Field("criticalHitFX", &CombatFeedbackManager::criticalHitFX);
 }
 

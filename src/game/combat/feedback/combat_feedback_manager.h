@@ -52,6 +52,7 @@ private:
     Number healNumberPrefab;
     Number manaNumberPrefab;
     Number poisonNumberPrefab;
+    Number statusEffectMessage; ///< Status words show with `numberPrefab`.
     engine::Ref<engine::Node> criticalHitFX;
     std::map<Number, std::vector<Number>> prefabToClones;
 };

@@ -23,6 +23,7 @@ void CharacterEquipmentBoolCompare::OnSetUp()
 
 bool CharacterEquipmentBoolCompare::Holds()
 {
-    const bool wanted = thisCase == isCase::isTrue;
-    return character->characterEquipmentVariableBool.Get(characterEquipmentVariableType) == wanted;
+    bool2 = thisCase == isCase::isTrue;
+    bool1 = character->characterEquipmentVariableBool.Get(characterEquipmentVariableType);
+    return bool1 == bool2;
 }

@@ -21,4 +21,6 @@ private:
     engine::Ref<ProjectVQ::Character> character;
     CharacterEquipmentVariableType characterEquipmentVariableType{};
     isCase thisCase = isCase::isFalse;
+    bool bool1 = false; ///< The switch, as last read.
+    bool bool2 = false; ///< What it should be.
 };

@@ -1,6 +1,7 @@
 #include "game/combat/items/weapon.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/render/visual.h"
 #include "game/combat/abilities/special_ability_command_container.h"
@@ -34,9 +35,11 @@ void Weapon::Describe(Type<Weapon>& type)
     type.Field("hideUpperChest", &Weapon::hideUpperChest);
     type.Field("hideUpperHead", &Weapon::hideUpperHead);
     type.Field("hideFace", &Weapon::hideFace);
+    type.Field("hideDefaultHelmet", &Weapon::hideDefaultHelmet);
 
     type.Field("skill", &Weapon::skill);
     type.Field("havePreparation", &Weapon::havePreparation);
+    type.Field("cannotInterupt", &Weapon::cannotInterupt);
     type.Field("behaviorTree", &Weapon::behaviorTree);
     type.Field("eventContainer", &Weapon::eventContainer);
     type.Field("unequipEvents", &Weapon::unequipEvents);
@@ -48,6 +51,29 @@ void Weapon::Describe(Type<Weapon>& type)
     type.Field("animState", &Weapon::animState);
     type.Field("offHandAnimClip", &Weapon::offHandAnimClip);
     type.Field("offHandEventContainer", &Weapon::offHandEventContainer);
+}
+
+namespace {
+
+template <class Pairs>
+auto FindOriginal(Pairs& pairs, std::string_view name)
+{
+    return std::ranges::find_if(pairs, [name](const auto& pair) { return pair.first->Name() == name; });
+}
+
+} // namespace
+
+Weapon::AnimationClipOverrides::Clip Weapon::AnimationClipOverrides::operator[](std::string_view name) const
+{
+    const auto found = FindOriginal(pairs, name);
+    return found == pairs.end() ? nullptr : found->second;
+}
+
+void Weapon::AnimationClipOverrides::Set(std::string_view name, Clip clip)
+{
+    if (const auto found = FindOriginal(pairs, name); found != pairs.end()) {
+        found->second = std::move(clip);
+    }
 }
 
 bool Weapon::IsTwoHanded() const
@@ -144,10 +170,16 @@ void Weapon::HoldInOffHand()
 
 void Weapon::EquipOffHandAnimations()
 {
-    if (const auto clip = hero->characterViewHandler->GetOffHandAnimClip(offHandAnimClip)) {
-        Animator& animator = *hero->animator;
-        animator.SetController(AnimatorController::Override(animator.Controller(), "CustomAnimation", clip));
+    const auto clip = hero->characterViewHandler->GetOffHandAnimClip(offHandAnimClip);
+    if (!clip) {
+        return;
     }
+    Animator& animator = *hero->animator;
+    const auto replaced = animator.Controller()->Overrides();
+    clipOverrides = AnimationClipOverrides(replaced.size());
+    std::ranges::copy(replaced, std::back_inserter(clipOverrides.pairs));
+    animatorOverrideController = AnimatorController::Override(animator.Controller(), "CustomAnimation", clip);
+    animator.SetController(animatorOverrideController);
 }
 
 void Weapon::SetOffHandAnimMaskWeight(float /*f*/, std::string_view s)

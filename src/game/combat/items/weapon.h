@@ -7,6 +7,8 @@
 class Skill;
 
 namespace engine {
+class AnimationClip;
+class AnimatorController;
 class BehaviorTree;
 class Visual;
 } // namespace engine
@@ -38,6 +40,22 @@ public:
         pet,
         twoHandedStaff,
         shield,
+    };
+
+    /// The clips of an animator's controller, each with what replaces it, found by the original clip's name.
+    class AnimationClipOverrides {
+    public:
+        using Clip = std::shared_ptr<engine::AnimationClip>;
+
+        AnimationClipOverrides() = default;
+        explicit AnimationClipOverrides(std::size_t capacity) { pairs.reserve(capacity); }
+
+        /// What replaces the first clip of that name; null when there is none or nothing replaces it.
+        Clip operator[](std::string_view name) const;
+        /// A name that no clip has changes nothing.
+        void Set(std::string_view name, Clip clip);
+
+        std::vector<std::pair<Clip, Clip>> pairs; ///< The original first.
     };
 
     static constexpr int kManaPerCost = 100;
@@ -83,10 +101,14 @@ public:
     engine::Ref<engine::BehaviorTree> behaviorTree;
     ProjectVQ::EZEventList mainSpellPrepEvents;
     bool havePreparation = true; ///< The hero turns slowly while its skill is aimed.
-    bool stableOffHand = false;  ///< The off hand is held up all the time.
+    bool cannotInterupt = false;
+    bool stableOffHand = false; ///< The off hand is held up all the time.
     bool castingOffhand = false;
     float myCurrentOffhandNormalizedTime = 0;
     bool fake = false; ///< A preview, whose abilities neither run nor listen.
+    /// What the hero's animator became when the off hand's clip went in, and the clips it replaced before that.
+    std::shared_ptr<engine::AnimatorController> animatorOverrideController;
+    AnimationClipOverrides clipOverrides;
 
 private:
     using Ability = ProjectVQ::Data::SpecialAbilityCommand::SpecialAbilityCommandContainer;
@@ -110,6 +132,7 @@ private:
     bool hideUpperChest = false;
     bool hideUpperHead = false;
     bool hideFace = false;
+    bool hideDefaultHelmet = false;
 
     std::string trigger;                  ///< Starts the cast's animation.
     std::string animState = "TapAndCast"; ///< The state in which the cast's steps fire.

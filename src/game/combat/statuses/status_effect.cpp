@@ -3,8 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/visual.h"
 #include "game/combat/ai/ai_variable_bool.h"
-#include "game/combat/characters/animation_names.h"
 #include "game/combat/characters/hero.h"
 #include "game/combat/feedback/combat_feedback_manager.h"
 #include "game/combat/projectiles/bullet_spawner.h"
@@ -137,11 +137,23 @@ void StatusEffect::Describe(Type<StatusEffect>& type)
     type.Field("manaStealPFX", &Self::manaStealPFX);
 }
 
+void StatusEffect::OnWake()
+{
+    if (!character) {
+        return;
+    }
+    animator = character->GetNode().FindInChildren<Animator>();
+    agent = character->GetNode().Find<NavAgent>();
+    if (animator) {
+        renderers = animator->GetNode().FindAllInChildren<Visual>();
+    }
+}
+
 void StatusEffect::SetCharacterAnimSpeed(float speed)
 {
-    if (const auto animator = character->animator) {
-        for (const char* name :
-             {Anim::kAnimSpeed, Anim::kMovementAnimSpeed, Anim::kAttackAnimSpeed, Anim::kCastSpeed}) {
+    if (animator) {
+        for (const char* name : {Character::anim_animSpeed, Character::anim_movementAnimSpeed,
+                                 Character::anim_attackAnimSpeed, Character::anim_CastSpeed}) {
             animator->SetFloat(name, speed);
         }
     }
@@ -149,11 +161,11 @@ void StatusEffect::SetCharacterAnimSpeed(float speed)
 
 void StatusEffect::RestoreWalk()
 {
-    if (character->animator) {
-        character->animator->SetFloat(Anim::kAnimSpeed, 1);
+    if (animator) {
+        animator->SetFloat(Character::anim_animSpeed, 1);
     }
-    if (character->agent) {
-        character->agent->SetSpeed(kWalkAfterStatus);
+    if (agent) {
+        agent->SetSpeed(kWalkAfterStatus);
     }
 }
 
@@ -205,8 +217,8 @@ void StatusEffect::Freeze()
     Flash(frostHitFX, bodyTransform);
     character->SetTintColor(freezeColor);
     SetCharacterAnimSpeed(0);
-    if (character->agent) {
-        character->agent->SetSpeed(0);
+    if (agent) {
+        agent->SetSpeed(0);
     }
     clonedFreezePFX = Place(freezePFX, feetTransform);
 }
@@ -244,8 +256,8 @@ void StatusEffect::Stun()
 {
     Renew(clonedStunPFX, stunPFX, headTransform);
     Flash(stunHitFX, headTransform, kShortFlashTime);
-    if (character->animator) {
-        character->animator->SetTrigger(Anim::kHit);
+    if (animator) {
+        animator->SetTrigger(Character::anim_Hit);
     }
     SetCharacterAnimSpeed(kSlowed);
 }

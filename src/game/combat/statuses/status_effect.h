@@ -4,8 +4,11 @@
 #include "engine/scene/component.h"
 
 namespace engine {
+class Animator;
+class NavAgent;
 class ParticleSystem;
-}
+class Visual;
+} // namespace engine
 
 namespace ProjectVQ {
 
@@ -59,9 +62,15 @@ public:
     engine::Ref<engine::Node> bodyTransform;
     engine::Ref<engine::Node> feetTransform;
 
+    // The fighter's, found when this wakes.
+    engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::NavAgent> agent;
+    std::vector<engine::Ref<engine::Visual>> renderers; ///< Everything under the animator.
+
 private:
     using Template = engine::Ref<engine::Node>;
 
+    void OnWake() override;
     void RestoreWalk();
 
     engine::Color defaultColor; ///< The tint of a fighter without a status.

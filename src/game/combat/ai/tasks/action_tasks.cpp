@@ -5,7 +5,6 @@
 #include "engine/behavior/behavior_tree.h"
 #include "engine/navigation/nav_agent.h"
 #include "game/combat/ai/tasks/character_task.h"
-#include "game/combat/characters/animation_names.h"
 #include "game/combat/characters/hero.h"
 #include "game/combat/effects/ez_event.h"
 
@@ -92,7 +91,7 @@ private:
             return Failure;
         }
         const std::string_view state = ai->animator->State(animations[idx].layer).name;
-        if (state == ProjectVQ::Anim::kHit) {
+        if (state == ProjectVQ::Character::anim_Hit) {
             return Failure;
         }
         const bool atRest = state == ai->defaultState;

@@ -6,7 +6,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "game/combat/ai/ai_variable_bool.h"
-#include "game/combat/characters/animation_names.h"
 #include "game/combat/characters/character_ultility.h"
 #include "game/combat/characters/hero.h"
 #include "game/combat/hits/hit_box.h"
@@ -275,7 +274,8 @@ void EChangeCharacterAnimSpeed::Describe(Type<EChangeCharacterAnimSpeed>& type)
 
 void EChangeCharacterAnimSpeed::DoEvent()
 {
-    constexpr const char* kParameters[] = {Anim::kAnimSpeed, Anim::kAttackAnimSpeed, Anim::kCastSpeed};
+    constexpr const char* kParameters[] = {Character::anim_animSpeed, Character::anim_attackAnimSpeed,
+                                           Character::anim_CastSpeed};
     character->characterBool->isHittingEnemy = true;
     if (animType == AnimType::attackAnimSpeed) {
         character->characterBool->isCriticalAttacking = true;
@@ -294,9 +294,9 @@ void EChangeCharacterAnimSpeed::OnStart()
 void EChangeCharacterAnimSpeed::Resume() const
 {
     character->characterBool->isHittingEnemy = false;
-    character->animator->SetFloat(Anim::kAnimSpeed, 1);
+    character->animator->SetFloat(Character::anim_animSpeed, 1);
     character->SetAttackAnimationSpeed();
-    character->animator->SetFloat(Anim::kCastSpeed, 1);
+    character->animator->SetFloat(Character::anim_CastSpeed, 1);
 }
 
 } // namespace ProjectVQ

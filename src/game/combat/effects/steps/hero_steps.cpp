@@ -8,7 +8,6 @@
 #include "engine/render/visual.h"
 #include "engine/tween/tween.h"
 #include "game/combat/ai/ai_variable_bool.h"
-#include "game/combat/characters/animation_names.h"
 #include "game/combat/characters/hero.h"
 #include "game/combat/characters/hero_conditional_buff.h"
 #include "game/combat/items/weapon.h"
@@ -76,7 +75,7 @@ void EHeroDash::DoEvent()
     isDashing = hero.characterBool->isDashing = true;
     hero.agent->SetAvoidancePriority(kYieldsToNobody);
     hero.agent->SetSpeed(dashSpeed);
-    hero.animator->SetFloat(Anim::kMovementSpeed, 0);
+    hero.animator->SetFloat(Character::anim_movementSpeed, 0);
 }
 
 void EHeroDash::OnUpdate()

@@ -357,6 +357,29 @@ TEST_F(FightersTest, AFrightenedEnemyRunsOffAndGetsItsSpeedBack)
     EXPECT_EQ(enemy.agent->Speed(), 2);
 }
 
+TEST_F(FightersTest, AFrightenedEnemyWithNowhereToRunKeepsItsSpeed)
+{
+    // Far off the floor's mesh, so no way out can be found and no speed is put aside.
+    auto& enemy = Build(R"(
+        extends: fighters/enemy
+        position: [300, 0, 300]
+        Enemy: {dataSourceID: 900, hpBarPrefab: !remove }
+        BehaviorTree: {repeat: false, root: {Fear: {fearMinDistance: 4, fearDistance: 5, giveupTime: 0.5}}}
+        children: {Body: {children: {Model: {Animator: {clip: {length: 1}}}}}}
+    )")
+                      .Get<Enemy>();
+    GameManager::Instance().Initial(enemy);
+    enemy.SetStatsWithData();
+    Stat(enemy, Const::MovementSpeed).Set(20);
+    enemy.agent->SetSpeed(2);
+    enemy.behaviorTree->SetEnabled(true);
+
+    RunFrames(3);
+    EXPECT_EQ(enemy.agent->Speed(), 2);
+    RunSeconds(2);
+    EXPECT_EQ(enemy.agent->Speed(), 2);
+}
+
 TEST_F(FightersTest, TheHerosDeathEndsTheRunUntilItIsRevived)
 {
     SeedSaved("TutorialStats", 1);

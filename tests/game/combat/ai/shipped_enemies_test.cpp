@@ -211,11 +211,18 @@ TEST_F(ShippedEnemiesTest, AShieldbearerDropsItsBrokenShieldAndStaysUnshielded)
     const Ref<Node> shield = bearer.GetNode().FindDescendant("OffHand");
     ASSERT_TRUE(shield->IsActive());
 
+    const int calm = bearer.agent->AvoidancePriority();
+
     Stat(bearer, Const::Shield).Set(0);
     RunSeconds(0.1F);
     EXPECT_FALSE(bearer.isShielded);
     EXPECT_FALSE(shield->IsActive());
+    EXPECT_EQ(bearer.agent->AvoidancePriority(), calm - 40) << "the others now give way to it";
     EXPECT_TRUE(Reaches(bearer, "Attack"));
+
+    Stat(bearer, Const::HP).Set(0);
+    RunSeconds(0.1F);
+    EXPECT_EQ(bearer.agent->AvoidancePriority(), calm);
 }
 
 TEST_F(ShippedEnemiesTest, ACallerRaisesGruntsWorthNothingAndEscapesAHeroWhoComesClose)

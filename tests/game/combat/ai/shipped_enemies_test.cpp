@@ -244,6 +244,7 @@ TEST_F(ShippedEnemiesTest, AMenderRaisesAFallenGrunt)
     Stat(grunt, Const::HP).Set(0);
     ASSERT_TRUE(RunUntil([&] { return grunt.status == Status::dead; }));
     ASSERT_TRUE(Reaches(mender, "Mend"));
+    EXPECT_LT(Distance(mender.Position(), grunt.Position()), 2) << "it stands over the fallen";
     EXPECT_TRUE(RunUntil([&] { return grunt.status == Status::alert; }, 3));
     EXPECT_GT(grunt.GetValueFromCombatUnit(Const::HP), 0);
 }

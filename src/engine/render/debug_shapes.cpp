@@ -30,7 +30,7 @@ struct State {
     std::vector<Piece> pieces;
 };
 
-Slot<State> g_state;
+Slot<State> shapes;
 
 bool HasRunOut(const Piece& piece)
 {
@@ -39,12 +39,12 @@ bool HasRunOut(const Piece& piece)
 
 void Forget()
 {
-    std::erase_if(g_state->pieces, HasRunOut);
+    std::erase_if(shapes->pieces, HasRunOut);
 }
 
 void Add(const Quad& quad, bool facesEye, const Color& color, float seconds)
 {
-    g_state->pieces.push_back({quad, facesEye, color, Time::RealNow() + seconds, Time::Frame()});
+    shapes->pieces.push_back({quad, facesEye, color, Time::RealNow() + seconds, Time::Frame()});
 }
 
 void AddLine(const Vec3& from, const Vec3& to, const Color& color, float seconds)
@@ -56,14 +56,14 @@ void AddLine(const Vec3& from, const Vec3& to, const Color& color, float seconds
 
 bool IsOn()
 {
-    return g_state->on;
+    return shapes->on;
 }
 
 void SetOn(bool on)
 {
-    g_state->on = on;
+    shapes->on = on;
     if (!on) {
-        g_state->pieces.clear();
+        shapes->pieces.clear();
     }
 }
 
@@ -100,7 +100,7 @@ void Line(const Vec3& from, const Vec3& to, const Color& color, float seconds)
 
 std::size_t Count()
 {
-    return g_state->pieces.size();
+    return shapes->pieces.size();
 }
 
 void Draw(DrawList& list, const Camera& camera)
@@ -111,7 +111,7 @@ void Draw(DrawList& list, const Camera& camera)
     Forget();
     const View& view = list.GetView();
     const Vec2 white = list.GetAtlas().White();
-    for (const Piece& piece : g_state->pieces) {
+    for (const Piece& piece : shapes->pieces) {
         Quad quad = piece.quad;
         if (piece.facesEye) {
             quad.upward = Normalized(glm::cross(quad.across, view.TowardEye(quad.centre))) * kLineWidth;

@@ -4,6 +4,7 @@
 #include "engine/base/date.h"
 #include "engine/device/device.h"
 #include "engine/locale/locale.h"
+#include "engine/render/debug_shapes.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/paint/canvas_painter.h"
@@ -31,6 +32,7 @@ Application::Application(const Options& options) : m_runtime({.seed = options.se
 {
     engine::Content::Mount(engine::Content::ShippedFolder());
     engine::Device::CurrentFacts().dataFolder = std::filesystem::absolute(options.dataFolder);
+    engine::DebugShapes::SetOn(options.showDebugShapes);
     if (options.testTime) {
         engine::WallClock::Set(*options.testTime);
         engine::WallClock::SetZone(0);

@@ -29,6 +29,7 @@ public:
         /// Makes the run repeatable: the clock starts here (milliseconds since 1970) and goes with the frames, which
         /// wait for the services.
         std::optional<std::int64_t> testTime;
+        bool showDebugShapes = false; ///< The outlines that the game adds for developers.
     };
 
     /// Throws, in words for the player, when the content or the saved data cannot be used.

@@ -38,6 +38,7 @@ int Run(int argc, char** argv)
         ->type_name("DIR")
         ->group(authoring);
     command.add_option("--scene", scene, "Open this scene first")->type_name("NAME")->group(authoring);
+    command.add_flag("--debug-shapes", options.showDebugShapes, "Outline the reach of blows")->group(authoring);
     CLI11_PARSE(command, argc, argv);
 
     if (options.dataFolder.empty()) {

@@ -107,7 +107,8 @@ StateInfo LayerPlayer::InfoOf(int state, double time) const
     for (const Motion& motion : motions) {
         length += motion.clip->Length() * motion.weight;
     }
-    return {m_layer.states[state].name, static_cast<float>(time), length, m_index};
+    const auto& [name, definition] = m_layer.states[state];
+    return {name, definition.nameHash, static_cast<float>(time), length, m_index};
 }
 
 float LayerPlayer::Speed() const

@@ -8,9 +8,13 @@ namespace engine {
 
 class Animator;
 
+/// A state name's number, the same in every run and for every controller: `StateInfo::shortNameHash`.
+int StateNameHash(std::string_view name);
+
 /// Where one layer of an animator stands.
 struct StateInfo {
     std::string_view name;    ///< Lasts as long as the controller.
+    int shortNameHash = 0;    ///< `StateNameHash(name)`; 0 with no state.
     float normalizedTime = 0; ///< 1 after one play of the clip, and growing on from there.
     float length = 0;         ///< Seconds that one play takes at speed 1.
     int layer = 0;

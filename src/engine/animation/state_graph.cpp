@@ -145,10 +145,23 @@ void AnimatorLayer::Link(const AnimatorParameters& parameters)
     }
     LinkTransitions(anyState, *this, parameters);
     for (auto& [name, state] : states) {
+        state.nameHash = StateNameHash(name);
         LinkParameters(state.speed.parameters, parameters);
         LinkParameters(state.blend.parameters, parameters);
         LinkTransitions(state.transitions, *this, parameters);
     }
+}
+
+int StateNameHash(std::string_view name)
+{
+    // FNV-1a: stable across runs and builds, unlike std::hash.
+    constexpr std::uint32_t kOffset = 2166136261U;
+    constexpr std::uint32_t kPrime = 16777619U;
+    std::uint32_t hash = kOffset;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * kPrime;
+    }
+    return static_cast<int>(hash);
 }
 
 } // namespace engine

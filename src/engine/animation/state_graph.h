@@ -67,6 +67,7 @@ struct AnimatorState {
     std::vector<std::unique_ptr<StateBehavior>> behaviors;
 
     std::vector<Motion> motions; ///< `clip` or `clips`, as they are played.
+    int nameHash = 0;            ///< Of the name it is written under.
 };
 
 /// One state machine. It starts in its first state.

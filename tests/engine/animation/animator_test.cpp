@@ -329,6 +329,23 @@ AnimatorController:
     EXPECT_EQ(ArmHeight(), 0);
 }
 
+TEST_F(AnimatorTest, AStateIsKnownByTheNumberOfItsNameAlsoUnderAnOverride)
+{
+    // Fixed, so that a number kept anywhere means the same state in every run.
+    EXPECT_EQ(StateNameHash("Default"), static_cast<int>(0x19DC307EU));
+    EXPECT_NE(StateNameHash("Default"), StateNameHash("Defaulu"));
+
+    Content::AddFile("two.yaml", "AnimatorController: {states: {Default: at0, Other: at1}}");
+    Animator& animator = Make("{controller: two}");
+    EXPECT_EQ(animator.State().shortNameHash, StateNameHash("Default"));
+    animator.SetController(AnimatorController::Override(Content::Load<AnimatorController>("two"), "Other",
+                                                        Content::Load<AnimationClip>("at2")));
+    animator.Play("Other");
+    RunFrames();
+    EXPECT_EQ(animator.State().shortNameHash, StateNameHash("Other"));
+    EXPECT_EQ(animator.State(1).shortNameHash, 0) << "a layer that is not there";
+}
+
 TEST_F(AnimatorTest, RootMotionMovesTheModelOnlyWhenAsked)
 {
     Animator& animator = Make("{clip: {loop: true, ease: Linear, rootMotion: {0: 0, 1: [0, 0, 2]}}}");

@@ -1,6 +1,7 @@
 #include "engine/camera/camera.h"
 #include "engine/device/screen.h"
 #include "engine/device/window.h"
+#include "engine/render/debug_shapes.h"
 #include "engine/render/gl/render_target.h"
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
@@ -93,6 +94,31 @@ TEST_F(RendererTest, ADisabledModelHidesItsParts)
     EXPECT_THAT(Middle(), Shows(1, 0, 0));
     model.Get<Model>().SetEnabled(false);
     EXPECT_THAT(Middle(), Shows(0, 0, 1));
+}
+
+TEST_F(RendererTest, DebugShapesShowOnlyWhileSwitchedOnAndForTheirTime)
+{
+    BuildStudio();
+    const auto addBox = [](float seconds) {
+        DebugShapes::Box(Vec3(0), Vec3(0.5F), Quat(1, 0, 0, 0), {1, 0, 0, 0.5F}, seconds);
+    };
+    addBox(5);
+    EXPECT_EQ(DebugShapes::Count(), 0U);
+    EXPECT_THAT(Middle(), Shows(0, 0, 1));
+
+    DebugShapes::SetOn(true);
+    addBox(0);
+    // Its near and far faces, each half see-through, over the blue.
+    EXPECT_THAT(Middle(), Shows(0.75, 0, 0.25));
+    RunFrames(2);
+    EXPECT_THAT(Middle(), Shows(0, 0, 1));
+
+    addBox(1);
+    RunSeconds(0.9F);
+    EXPECT_THAT(Middle(), Shows(0.75, 0, 0.25));
+    RunSeconds(0.2F);
+    EXPECT_THAT(Middle(), Shows(0, 0, 1));
+    EXPECT_EQ(DebugShapes::Count(), 0U);
 }
 
 TEST_F(RendererTest, SeeThroughThingsBlendFromFarToNearUnlessOrdered)

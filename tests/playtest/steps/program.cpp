@@ -7,6 +7,7 @@
 #include "engine/device/device.h"
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/debug_shapes.h"
 #include "tests/playtest/playtest.h"
 
 namespace playtest {
@@ -27,6 +28,11 @@ void OverrideSetting(Playtest& test, const std::string& key, const std::string& 
     // Throws for a misspelt key.
     BuildSettings::Text(key);
     test.ConfigureStart([key, text] { BuildSettings::Override(key, text); });
+}
+
+void ShowDebugShapes(Playtest& test)
+{
+    test.ConfigureStart([] { DebugShapes::SetOn(true); });
 }
 
 void Mount(Playtest& test, const std::string& folder)
@@ -167,6 +173,7 @@ Vocabulary ProgramVocabulary()
             {
                 {"build KIND", ChooseBuild},
                 {"setting KEY TEXT", OverrideSetting},
+                {"show debug shapes", ShowDebugShapes},
                 {"mount FOLDER", Mount},
                 {"scene NAME", ChooseScene},
                 {"system language CODE", SetSystemLanguage},

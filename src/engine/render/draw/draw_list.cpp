@@ -1,6 +1,7 @@
 #include "engine/render/draw/draw_list.h"
 
 #include "engine/camera/camera.h"
+#include "engine/render/debug_shapes.h"
 
 #include <algorithm>
 
@@ -22,6 +23,7 @@ void DrawList::Collect(const Camera& camera)
             visual->Draw(*this);
         }
     }
+    DebugShapes::Draw(*this, camera);
     Sort();
 }
 

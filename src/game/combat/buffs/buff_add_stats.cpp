@@ -37,7 +37,9 @@ std::shared_ptr<BuffInstanceBase> Buff_AddStats::CreateInstance(Unit from, Unit 
 }
 
 BuffInstance_AddStats::BuffInstance_AddStats(const Buff_AddStats& asset, Unit from, Unit target)
-    : BuffInstanceBase(asset, std::move(from), std::move(target)), StatChange(asset)
+    : BuffInstanceBase(asset, std::move(from), std::move(target)),
+      StatChange(asset),
+      m_overrideTemp(asset.m_overrideTempOnTick)
 {
 }
 
@@ -75,7 +77,7 @@ void BuffInstance_AddStats::OnTrigger()
         CombatFeedbackManager::Instance->CreatePoisonNumber(std::abs(static_cast<float>(m_lastTimeValue)),
                                                             actor->GetNode().Position(), actor->GetNode());
     }
-    if (m_overrideTempOnTick) {
+    if (m_overrideTemp) {
         field.Set(m_lastTimeValue);
     } else {
         field.Add(m_lastTimeValue, Cap());

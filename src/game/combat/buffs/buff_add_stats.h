@@ -12,9 +12,8 @@ struct StatChange {
     std::string m_maxValueTag; ///< The stat that caps a lasting change; empty for none.
     std::shared_ptr<Calculator::CalculatorContainer> m_valueContainer;
     StatusGiver::StatusType m_statusEffect = StatusGiver::StatusType::None;
-    bool m_isTemp = false;             ///< The change ends with the buff.
-    bool m_overrideTempOnTick = false; ///< A tick sets the stat instead of adding to it.
-    bool m_removeBeforeTick = false;   ///< A tick first takes back the previous amount.
+    bool m_isTemp = false;           ///< The change ends with the buff.
+    bool m_removeBeforeTick = false; ///< A tick first takes back the previous amount.
 };
 
 /// Changes a stat when it starts and on every tick.
@@ -24,6 +23,8 @@ public:
 
     std::shared_ptr<BuffInstanceBase> CreateInstance(Unit from, Unit target) const override;
     void OnLoaded() override;
+
+    bool m_overrideTempOnTick = false; ///< A tick sets the stat instead of adding to it.
 };
 
 class BuffInstance_AddStats : public BuffInstanceBase, private StatChange {
@@ -38,6 +39,7 @@ private:
     int ComputeAmount() const;
     int Cap() const;
 
+    bool m_overrideTemp; ///< The asset's `m_overrideTempOnTick`.
     StatusGiver m_giver;
     std::string m_guid; ///< Of the temporary field.
     int m_lastTimeValue = 0;

@@ -1,4 +1,5 @@
 #include "engine/locale/locale.h"
+#include "engine/physics/collider.h"
 #include "game/combat/ai/summon_enemy_with_animation.h"
 #include "game/combat/characters/elites.h"
 #include "game/combat/projectiles/bullet_base.h"
@@ -28,7 +29,8 @@ constexpr const char* kShippedRows = R"([
     {"ID": 126, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
     {"ID": 127, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
     {"ID": 128, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
-    {"ID": 129, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200}])";
+    {"ID": 129, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200},
+    {"ID": 130, "HP": 50, "Attack": 10, "Camp": 1, "MovementSpeed": 100, "AlertDistance": 800, "GiveUpDistance": 1200}])";
 
 class ShippedEnemiesTest : public tests::EnemiesTest {
 protected:
@@ -169,7 +171,8 @@ TEST_F(ShippedEnemiesTest, EachOrdinaryKindHurtsAHeroWhoStandsStill)
                                       {"grave_robber", "Attack"},
                                       {"plague_bloat", "Attack"},
                                       {"bone_dervish", "Spin"},
-                                      {"rime_shade", "Attack"}}) {
+                                      {"rime_shade", "Attack"},
+                                      {"bone_imp", "Attack"}}) {
         SCOPED_TRACE(fmt::format("{} {}", name, state));
         m_hero->agent->Warp({0, 0, -5});
         Enemy& enemy = Attacker(name, {0, 0, -12});
@@ -211,11 +214,18 @@ TEST_F(ShippedEnemiesTest, AShieldbearerDropsItsBrokenShieldAndStaysUnshielded)
     const Ref<Node> shield = bearer.GetNode().FindDescendant("OffHand");
     ASSERT_TRUE(shield->IsActive());
 
+    const int calm = bearer.agent->AvoidancePriority();
+
     Stat(bearer, Const::Shield).Set(0);
     RunSeconds(0.1F);
     EXPECT_FALSE(bearer.isShielded);
     EXPECT_FALSE(shield->IsActive());
+    EXPECT_EQ(bearer.agent->AvoidancePriority(), calm - 40) << "the others now give way to it";
     EXPECT_TRUE(Reaches(bearer, "Attack"));
+
+    Stat(bearer, Const::HP).Set(0);
+    RunSeconds(0.1F);
+    EXPECT_EQ(bearer.agent->AvoidancePriority(), calm);
 }
 
 TEST_F(ShippedEnemiesTest, ACallerRaisesGruntsWorthNothingAndEscapesAHeroWhoComesClose)
@@ -237,6 +247,7 @@ TEST_F(ShippedEnemiesTest, AMenderRaisesAFallenGrunt)
     Stat(grunt, Const::HP).Set(0);
     ASSERT_TRUE(RunUntil([&] { return grunt.status == Status::dead; }));
     ASSERT_TRUE(Reaches(mender, "Mend"));
+    EXPECT_LT(Distance(mender.Position(), grunt.Position()), 2) << "it stands over the fallen";
     EXPECT_TRUE(RunUntil([&] { return grunt.status == Status::alert; }, 3));
     EXPECT_GT(grunt.GetValueFromCombatUnit(Const::HP), 0);
 }
@@ -312,12 +323,32 @@ TEST_F(ShippedEnemiesTest, AShadesWindFreezesTheHeroForAMoment)
     EXPECT_GT(DistanceToHero(shade), 2.5F);
 }
 
+TEST_F(ShippedEnemiesTest, AnImpSwellsOnceWhenBadlyHurtAndShrinksBackAsItFalls)
+{
+    Enemy& imp = Attacker("bone_imp", {0, 0, -6});
+    const Ref<Node> figure = imp.GetNode().FindDescendant("Figure");
+    const float slim = imp.bodyCollider->Radius();
+    const float small = figure->LocalScale().x;
+
+    Stat(imp, Const::HP).Set(Stat(imp, Const::HP).Value() / 3);
+    ASSERT_TRUE(Reaches(imp, "Swell"));
+    ASSERT_TRUE(Reaches(imp, "Default"));
+    EXPECT_FLOAT_EQ(imp.bodyCollider->Radius(), slim + 0.05F);
+    EXPECT_FLOAT_EQ(imp.agent->Radius(), slim + 0.05F);
+    EXPECT_GT(figure->LocalScale().x, small * 1.4F);
+    EXPECT_FALSE(RunUntil([&] { return imp.animator->IsInState("Swell"); }, 3)) << "it swells only once";
+
+    Stat(imp, Const::HP).Set(0);
+    RunSeconds(0.1F);
+    EXPECT_FLOAT_EQ(imp.bodyCollider->Radius(), slim);
+}
+
 TEST_F(ShippedEnemiesTest, EveryOrdinaryKindHasANameAndADescriptionInEveryLanguage)
 {
     for (const Locale::Language& language : Locale::Languages()) {
         ASSERT_TRUE(Locale::SetLanguage(language.code));
         for (const char* kind : {"BarrowGhoul", "GloomWraith", "BoneTotem", "TombShieldbearer", "BoneCaller",
-                                 "GraveMender", "GraveRobber", "PlagueBloat", "BoneDervish", "RimeShade"}) {
+                                 "GraveMender", "GraveRobber", "PlagueBloat", "BoneDervish", "RimeShade", "BoneImp"}) {
             const std::string name = fmt::format("Enemy_{}", kind);
             EXPECT_TRUE(Locale::Find(name)) << language.code << ": " << name;
             EXPECT_TRUE(Locale::Find(name + "_Description")) << language.code << ": " << name;

@@ -243,6 +243,19 @@ TEST_F(TreeTasksTest, AnimationsAreDrawnByWeight)
     }
 }
 
+TEST_F(TreeTasksTest, WaitingForAStateLastsUntilItIsReachedAndSettled)
+{
+    const Enemy& enemy = Running("WaitForAnimState: B", {3, 0, 0}, kMoves);
+    for (const char* state : {"Default", "A"}) {
+        enemy.animator->Play(state);
+        RunFrames(2);
+        EXPECT_FALSE(Succeeded(enemy)) << state;
+    }
+    enemy.animator->Play("B");
+    RunFrames(2);
+    EXPECT_TRUE(Succeeded(enemy));
+}
+
 TEST_F(TreeTasksTest, AStaggeredAnimationIsWaitedForAgainNextTime)
 {
     // The trigger leads nowhere, so the second try can only end by mistaking the first one's start for its own.

@@ -21,7 +21,11 @@ public:
     }
 
 private:
-    void OnSetUp() override { animator = Owner().FindInChildren<Animator>(); }
+    void OnSetUp() override
+    {
+        animator = Owner().FindInChildren<Animator>();
+        stateHash = StateNameHash(stateName);
+    }
 
     TaskStatus OnUpdate() override
     {
@@ -32,12 +36,13 @@ private:
             Log::Warning("Animator is null");
             return Failure;
         }
-        return animator->IsInState(stateName, layer) && !animator->IsInTransition() ? Success : Running;
+        return animator->State(layer).shortNameHash == stateHash && !animator->IsInTransition() ? Success : Running;
     }
 
     Ref<Animator> animator;
     std::string stateName = "Default";
     int layer = 0;
+    int stateHash = 0;
 };
 
 enum class PlayType { playByString, playByTrigger };

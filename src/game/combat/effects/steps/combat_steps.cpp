@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/debug_shapes.h"
 #include "engine/render/particle_system.h"
 #include "game/combat/ai/ai_variable_bool.h"
 #include "game/combat/characters/character_ultility.h"
@@ -25,6 +26,9 @@ using namespace engine;
 constexpr float kInnermostKnife = 0.5F;   ///< Metres.
 constexpr float kSpinPerAttackSpeed = -5; ///< Degrees a second.
 constexpr float kAboveGround = 0.02F;     ///< Metres.
+/// How a damage point's box shows among the debug shapes: long enough to be seen in a picture.
+constexpr Color kReachColor{1, 0, 0, 0.4F};
+constexpr float kReachSeconds = 0.4F;
 
 void PlayIfSet(const Ref<ParticleSystem>& particles)
 {
@@ -50,7 +54,11 @@ void EDamagePoint::Describe(Type<EDamagePoint>& type)
 void EDamagePoint::DoEvent()
 {
     PlayIfSet(pfx);
-    for (const Ref<Character>& victim : OtherCharacters()) {
+    DebugShapes::Box(GetNode().Position(), size, GetNode().Rotation(), kReachColor, kReachSeconds);
+    FindOtherCharacters();
+    // A blow may set off steps that fire this one again, which would refill the list under the loop.
+    const std::vector<Ref<Character>> victims = _otherCharacters;
+    for (const Ref<Character>& victim : victims) {
         hitBox->DealDamageToTarget(victim);
         if (hitCount == 1) {
             break;
@@ -58,16 +66,15 @@ void EDamagePoint::DoEvent()
     }
 }
 
-std::vector<Ref<Character>> EDamagePoint::OtherCharacters() const
+void EDamagePoint::FindOtherCharacters()
 {
-    std::vector<Ref<Character>> others;
+    _otherCharacters.clear();
     for (const Ref<Collider>& collider : Physics::OverlapBox(GetNode().Position(), size, GetNode().Rotation())) {
         const Ref<Character> other = collider->GetNode().Find<Character>();
-        if (other && other != m_owner && std::ranges::find(others, other) == others.end()) {
-            others.push_back(other);
+        if (other && other != m_owner && std::ranges::find(_otherCharacters, other) == _otherCharacters.end()) {
+            _otherCharacters.push_back(other);
         }
     }
-    return others;
 }
 
 void ShootingStep::Describe(Type<ShootingStep>& type)

@@ -26,13 +26,14 @@ public:
     void SetOwner(engine::Ref<Character> owner) override { m_owner = owner; }
 
 private:
-    std::vector<engine::Ref<Character>> OtherCharacters() const;
+    void FindOtherCharacters();
 
     engine::Ref<HitBox> hitBox;
     engine::Vec3 size{1}; ///< Metres from the centre, whatever the node's scale.
     engine::Ref<engine::ParticleSystem> pfx;
     int hitCount = -1; ///< 1 hits only the first found; anything else hits all.
     engine::Ref<Character> m_owner;
+    std::vector<engine::Ref<Character>> _otherCharacters; ///< Those in the box at the last firing, the owner aside.
 };
 
 /// What the steps that shoot share: the projectile, and whose it is.

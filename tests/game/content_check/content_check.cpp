@@ -118,6 +118,16 @@ void ReadSources(const std::filesystem::path& folder, Uses& uses)
     static const std::regex sound(R"re("(event:/[^"\\]+)")re");
     static const std::regex sprite(R"re(Sprite::Find\("([^"\\]+)"\))re");
     static const std::regex literal(R"re("([^"\\]+)")re");
+    // Code binds the click of a button that a field holds when the expression that it binds names the field's member,
+    // itself, through the locals it was taken from or through a getter that returns it.
+    static const std::regex binding(R"re(([\w:<>().\->]+?)(?:->|\.)OnClick\.Add\()re");
+    static const std::regex word(R"re(\b[A-Za-z_]\w*\b)re");
+    static const std::regex field(R"re(\.Field\("(\w+)",\s*&[\w:]+::(\w+)\))re");
+    static const std::regex getter(R"re(\b(\w+)\(\) const \{ return (\w+); \})re");
+    constexpr int kHops = 3; ///< How far back through locals a bound button is followed.
+    std::set<std::string, std::less<>> named;
+    std::map<std::string, std::string, std::less<>> getters;
+    std::multimap<std::string, std::string, std::less<>> members; ///< By the field that content names.
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string extension = file.path().extension().string();
         if (!file.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
@@ -139,6 +149,30 @@ void ReadSources(const std::filesystem::path& folder, Uses& uses)
         collect(shownAsItStands, uses.untranslated);
         collect(sound, uses.sounds);
         collect(sprite, uses.sprites);
+        std::set<std::string, std::less<>> bound;
+        const auto addWords = [&bound](const std::string& expression) {
+            for (std::sregex_iterator match(expression.begin(), expression.end(), word), end; match != end; ++match) {
+                bound.insert(match->str());
+            }
+        };
+        for (std::sregex_iterator match(text.begin(), text.end(), binding), end; match != end; ++match) {
+            addWords((*match)[1].str());
+        }
+        for (int hop = 0; hop < kHops; ++hop) {
+            for (const std::string& local : std::set(bound)) {
+                const std::regex source("\\b" + local + R"re(\s*(?:=(?!=)|:(?!:))\s*([^;{)]+))re");
+                for (std::sregex_iterator match(text.begin(), text.end(), source), end; match != end; ++match) {
+                    addWords((*match)[1].str());
+                }
+            }
+        }
+        named.merge(bound);
+        for (std::sregex_iterator match(text.begin(), text.end(), getter), end; match != end; ++match) {
+            getters.emplace((*match)[1].str(), (*match)[2].str());
+        }
+        for (std::sregex_iterator match(text.begin(), text.end(), field), end; match != end; ++match) {
+            members.emplace((*match)[1].str(), (*match)[2].str());
+        }
         for (std::sregex_iterator match(text.begin(), text.end(), termList), end; match != end; ++match) {
             const std::regex definition("\\b" + (*match)[1].str() + R"re(\b[^;=(]*\{([^;]*)\};)re");
             std::smatch list;
@@ -149,6 +183,16 @@ void ReadSources(const std::filesystem::path& folder, Uses& uses)
             for (std::sregex_iterator entry(entries.begin(), entries.end(), literal), last; entry != last; ++entry) {
                 uses.terms.push_back({(*entry)[1].str(), place(list.position(1) + entry->position(1))});
             }
+        }
+    }
+    for (const auto& [name, returned] : getters) {
+        if (named.contains(name)) {
+            named.insert(returned);
+        }
+    }
+    for (const auto& [key, member] : members) {
+        if (named.contains(member)) {
+            uses.clickedFields.insert(key);
         }
     }
 }
@@ -187,9 +231,9 @@ std::vector<Fault> CheckContent(const std::filesystem::path& sources)
 {
     check::Findings findings;
     check::Uses uses;
+    check::ReadSources(sources, uses);
     check::CheckFiles(findings, uses);
     check::CheckTables(findings, uses);
-    check::ReadSources(sources, uses);
     check::CheckTerms(findings, uses.terms);
     for (const check::Use& use : uses.untranslated) {
         findings.Add(FaultKind::MissingTerm, use.where,

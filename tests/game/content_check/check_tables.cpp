@@ -1,3 +1,4 @@
+#include "engine/assets/compose.h"
 #include "engine/assets/content.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
@@ -518,6 +519,47 @@ void CheckBullets(const Tables& tables, const Uses& uses)
     }
 }
 
+/// The rows that the hit boxes of a template name.
+std::set<std::string> SourcesIn(const engine::Value& value)
+{
+    std::set<std::string> sources;
+    for (const engine::Value::Entry& entry : value.entries) {
+        if (entry.key == "sourceName" && entry.value.kind == engine::Value::Kind::Scalar) {
+            sources.insert(entry.value.text);
+        }
+        sources.merge(SourcesIn(entry.value));
+    }
+    for (const engine::Value& item : value.items) {
+        sources.merge(SourcesIn(item));
+    }
+    return sources;
+}
+
+/// A modifier that spawns with a box whose row carries one of its own tags spawns itself again without end.
+void CheckSpawningModifier(const Tables& tables, const Json& modifier)
+{
+    const std::vector<std::string> tags = Entries(modifier["Tags"].Text());
+    std::set<std::string> sources;
+    try {
+        sources = SourcesIn(engine::Compose(modifier["Name"].Text()));
+    } catch (const std::exception&) {
+        return; // A missing template is a dangling reference, found with the links.
+    }
+    for (const Json& bullet : tables.Rows("BulletData")) {
+        if (!sources.contains(bullet["Name"].Text())) {
+            continue;
+        }
+        for (const std::string& tag : Entries(bullet["BulletTag"].Text())) {
+            if (!tag.empty() && Holds(tags, tag)) {
+                tables.Break("SpellModiferData", modifier,
+                             fmt::format("it spawns on {}, whose own row {} carries its tag {}, so that each spawn "
+                                         "spawns it again without end",
+                                         modifier["Name"].Text(), bullet["Name"].Text(), tag));
+            }
+        }
+    }
+}
+
 /// Each spell modifier listens for an event that a hit raises, and no template name is found in an earlier item's.
 void CheckModifiersAndItems(const Tables& tables)
 {
@@ -525,6 +567,9 @@ void CheckModifiersAndItems(const Tables& tables)
         if (!Holds(kModifierEvents, row["Event"].Text())) {
             tables.Break("SpellModiferData", row,
                          fmt::format("Event must be one of {}", fmt::join(kModifierEvents, ", ")));
+        }
+        if (row["Event"].Text() == "OnSpawn") {
+            CheckSpawningModifier(tables, row);
         }
     }
     const Json::Array& items = tables.Rows("EquipmentData");

@@ -122,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenOnPurpose{"bullets", FaultKind::BrokenRule, "BulletData.json, the row with ID 20",
                         "HitFXID 9 is not one of the 5 hitFXs of the PoolingManager"},
         BrokenOnPurpose{"modifiers", FaultKind::BrokenRule, "SpellModiferData.json, the row with ID 1",
-                        "Event must be one of OnSpawn, OnHit, OnCriticalHit, OnKill"}),
+                        "Event must be one of OnSpawn, OnHit, OnCriticalHit, OnKill"},
+        BrokenOnPurpose{"modifiers", FaultKind::BrokenRule, "SpellModiferData.json, the row with ID 2",
+                        "whose own row EchoShard carries its tag Storm, so that each spawn spawns it again"}),
     [](const testing::TestParamInfo<BrokenOnPurpose>& info) {
         return fmt::format("{}_{}", info.param.fixture, info.index);
     });

@@ -48,6 +48,9 @@ struct IndexKey {
 };
 constexpr std::array kIndexKeys{IndexKey{"audioID", "musics"}};
 
+/// The end condition whose lifetime a bullet row gives.
+constexpr std::string_view kLifetimeCondition = "bulletData_LifeTime";
+
 /// What files name in other files.
 struct FileUses {
     std::vector<Use> files;
@@ -135,6 +138,20 @@ void AddLoadError(Findings& findings, std::string_view path, std::string_view me
     findings.Add(kind, std::move(where), std::move(cause));
 }
 
+/// A projectile's end condition that takes its lifetime from a bullet row names that row.
+void NoteLifetimeRow(const Value& value, Uses& uses)
+{
+    if (value.kind != Value::Kind::Map) {
+        return;
+    }
+    const Value* type = value.Find("endConditionType");
+    const Value* row = value.Find("endConditionString");
+    if (type && type->kind == Value::Kind::Scalar && type->text == kLifetimeCondition && row &&
+        row->kind == Value::Kind::Scalar && !IsParameter(*row)) {
+        uses.rows.push_back({"BulletData", "Name", {row->text, Place(*row)}});
+    }
+}
+
 /// What a composed file names: terms, sounds, rows of the tables and other files.
 void NoteUses(const Value& composed, Uses& uses, FileUses& named)
 {
@@ -143,6 +160,7 @@ void NoteUses(const Value& composed, Uses& uses, FileUses& named)
             std::size_t& longest = uses.lists[std::string(key)];
             longest = std::max(longest, value.items.size());
         }
+        NoteLifetimeRow(value, uses);
         if (value.kind != Value::Kind::Scalar || value.text.empty() || IsParameter(value)) {
             return;
         }

@@ -91,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenOnPurpose{"rows", FaultKind::MissingTableRow,
                         "LegendRuneData.json, the row with ID 1, column SubAbilities",
                         "StaticData/AbilityData.json has no row whose ID is 999"},
+        BrokenOnPurpose{"lifetime", FaultKind::MissingTableRow, "items/effects/short_spark.yaml:3",
+                        "StaticData/BulletData.json has no row whose Name is NoSuchLifetime"},
         BrokenOnPurpose{"character", FaultKind::MissingTableRow, "ui/stranger.yaml:1",
                         "StaticData/CharacterData.json has no row whose ID is 9999"},
         BrokenOnPurpose{"shapes", FaultKind::BrokenRule, "LegendRuneData.json, the row with ID 1",

@@ -10,10 +10,35 @@
 namespace engine {
 namespace {
 
-Slot<std::function<void(const Object&)>> referenceHook;
+Slot<ReferenceHook> referenceHook;
 
 /// Every component has this action, whatever its `Describe` says.
 constexpr std::string_view kSetEnabled = "SetEnabled";
+
+/// Whether `part` is `value` or lies inside it.
+bool Holds(const Value& value, const Value& part)
+{
+    return &value == &part ||
+           std::ranges::any_of(value.items, [&part](const Value& item) { return Holds(item, part); }) ||
+           std::ranges::any_of(value.entries, [&part](const Value::Entry& entry) { return Holds(entry.value, part); });
+}
+
+/// The key of the innermost entry of `fields` that holds `part`, or "".
+std::string_view KeyOf(const Value& fields, const Value& part)
+{
+    for (const Value::Entry& entry : fields.entries) {
+        if (Holds(entry.value, part)) {
+            const std::string_view inner = KeyOf(entry.value, part);
+            return inner.empty() ? std::string_view(entry.key) : inner;
+        }
+    }
+    for (const Value& item : fields.items) {
+        if (Holds(item, part)) {
+            return KeyOf(item, part);
+        }
+    }
+    return {};
+}
 
 /// The text before and after the first `separator`; without one, all of it comes before.
 std::pair<std::string_view, std::string_view> Cut(std::string_view text, char separator)
@@ -127,8 +152,10 @@ void TreeBuilder::Fill()
 {
     for (const Types::Blank& blank : m_blanks) {
         m_holder = &static_cast<Component*>(blank.object)->GetNode();
+        m_fields = &blank.fields;
         blank.type->Read(WholeObject(*blank.object), blank.fields, *this);
     }
+    m_fields = nullptr;
     for (const Types::Blank& blank : m_blanks) {
         blank.fields.Blame([&blank] { blank.object->OnLoaded(); });
     }
@@ -141,9 +168,9 @@ Object& TreeBuilder::FindObject(const Value& reference, Filter accepts, const st
     if (!node) {
         reference.Fail(fmt::format("there is no template {}", path));
     }
-    const auto referred = [](Object& object) -> Object& {
+    const auto referred = [this, &reference](Object& object) -> Object& {
         if (*referenceHook) {
-            (*referenceHook)(object);
+            (*referenceHook)(object, m_fields ? KeyOf(*m_fields, reference) : std::string_view());
         }
         return object;
     };
@@ -246,7 +273,7 @@ std::vector<Component*> TreeBuilder::ComponentsOf(const Node& node, std::string_
     return components;
 }
 
-void SetReferenceHook(std::function<void(const Object& referred)> hook)
+void SetReferenceHook(ReferenceHook hook)
 {
     *referenceHook = std::move(hook);
 }

@@ -29,11 +29,14 @@ private:
     std::vector<Types::Blank> m_blanks;
     std::map<int, std::string> m_labels; ///< By instance id.
     Node* m_holder = nullptr;            ///< The node whose component is being filled; none for an asset.
+    const Value* m_fields = nullptr;     ///< The fields of that component, as content gives them.
 };
 
-/// Hears each node or component that a field of content comes to refer to, for tools that look content over. The hook
-/// lasts as long as the runtime; setting another replaces it.
-void SetReferenceHook(std::function<void(const Object& referred)> hook);
+/// Hears each node or component that a field of content comes to refer to, with the field's name (the innermost, in a
+/// record; "" where it is unknown), for tools that look content over.
+using ReferenceHook = std::function<void(const Object& referred, std::string_view field)>;
+/// The hook lasts as long as the runtime; setting another replaces it.
+void SetReferenceHook(ReferenceHook hook);
 
 /// The asset that `Type: {fields}` names, taken out of its blank.
 std::shared_ptr<Asset> TakeAsset(Types::Blank& blank);

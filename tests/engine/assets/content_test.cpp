@@ -186,12 +186,12 @@ TEST_F(ContentFiles, ATreeTellsWhichFilesWentIntoItAndWhatItsFieldsReferTo)
     EXPECT_THAT(pieces, ElementsAre("post", "wick")) << "a !template is a reference, not a piece";
 
     std::vector<std::string> referred;
-    SetReferenceHook([&referred](const Object& object) {
-        referred.push_back(dynamic_cast<const Component&>(object).GetNode().Path());
+    SetReferenceHook([&referred](const Object& object, std::string_view field) {
+        referred.push_back(fmt::format("{} by {}", dynamic_cast<const Component&>(object).GetNode().Path(), field));
     });
     const Ref<Node> street = Content::Template("street");
     SetReferenceHook({});
-    EXPECT_THAT(referred, testing::UnorderedElementsAre("wick", "street/Wick"));
+    EXPECT_THAT(referred, testing::UnorderedElementsAre("wick by next", "street/Wick by next"));
     EXPECT_EQ(street->FindChild("Sign")->Get<Lamp>().next, Content::Template<Lamp>("wick"));
 }
 

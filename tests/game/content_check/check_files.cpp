@@ -48,11 +48,13 @@ struct IndexKey {
 };
 constexpr std::array kIndexKeys{IndexKey{"audioID", "musics"}};
 
+/// The end condition whose lifetime a bullet row gives.
+constexpr std::string_view kLifetimeCondition = "bulletData_LifeTime";
+
 /// What files name in other files.
 struct FileUses {
     std::vector<Use> files;
     std::map<std::string, std::vector<Use>, std::less<>> indices; ///< By the list they index.
-    std::map<std::string, std::size_t, std::less<>> lists;        ///< The longest list of each name.
 };
 
 std::string Place(const Value& value)
@@ -136,14 +138,29 @@ void AddLoadError(Findings& findings, std::string_view path, std::string_view me
     findings.Add(kind, std::move(where), std::move(cause));
 }
 
+/// A projectile's end condition that takes its lifetime from a bullet row names that row.
+void NoteLifetimeRow(const Value& value, Uses& uses)
+{
+    if (value.kind != Value::Kind::Map) {
+        return;
+    }
+    const Value* type = value.Find("endConditionType");
+    const Value* row = value.Find("endConditionString");
+    if (type && type->kind == Value::Kind::Scalar && type->text == kLifetimeCondition && row &&
+        row->kind == Value::Kind::Scalar && !IsParameter(*row)) {
+        uses.rows.push_back({"BulletData", "Name", {row->text, Place(*row)}});
+    }
+}
+
 /// What a composed file names: terms, sounds, rows of the tables and other files.
 void NoteUses(const Value& composed, Uses& uses, FileUses& named)
 {
     Walk(composed, "", [&](const Value& value, std::string_view key) {
         if (value.kind == Value::Kind::List) {
-            std::size_t& longest = named.lists[std::string(key)];
+            std::size_t& longest = uses.lists[std::string(key)];
             longest = std::max(longest, value.items.size());
         }
+        NoteLifetimeRow(value, uses);
         if (value.kind != Value::Kind::Scalar || value.text.empty() || IsParameter(value)) {
             return;
         }
@@ -172,11 +189,11 @@ void NoteUses(const Value& composed, Uses& uses, FileUses& named)
 }
 
 /// A path with a folder names that file; a bare name, any file of that name. An index lies within its list.
-void CheckFileUses(Findings& findings, const FileUses& named, const std::vector<std::string>& paths)
+void CheckFileUses(Findings& findings, const FileUses& named, const Uses& uses, const std::vector<std::string>& paths)
 {
     for (const auto& [list, indices] : named.indices) {
-        const auto length = named.lists.find(list);
-        const std::size_t count = length == named.lists.end() ? 0 : length->second;
+        const auto length = uses.lists.find(list);
+        const std::size_t count = length == uses.lists.end() ? 0 : length->second;
         for (const Use& index : indices) {
             const std::optional<int> entry = engine::ParseInt(index.name);
             if (!entry || *entry < 0 || static_cast<std::size_t>(*entry) >= count) {
@@ -199,19 +216,27 @@ void CheckFileUses(Findings& findings, const FileUses& named, const std::vector<
     }
 }
 
-/// A button does something when content binds its click or when a field refers to its node, so that code can. One
-/// that is switched off, or hidden itself, with nothing referring to it, is never offered to the player. Each click
+/// The nodes that fields of loading files refer to, and those among them that a field holds for code to bind their
+/// clicks.
+struct Referred {
+    std::set<int> any;
+    std::set<int> boundInCode;
+};
+
+/// A button does something when content binds its click or when a field holds it whose button code binds. One
+/// that is switched off, or hidden itself with nothing referring to it, is never offered to the player. Each click
 /// that the player makes is heard.
-void CheckButtons(Findings& findings, std::string_view path, const engine::Node& node, const std::set<int>& referred)
+void CheckButtons(Findings& findings, std::string_view path, const engine::Node& node, const Referred& referred)
 {
     for (const auto& component : node.ComponentList()) {
         const auto* button = dynamic_cast<const engine::Button*>(component.get());
-        const bool isReferred = referred.contains(node.InstanceId());
-        const bool offered = button && ((button->IsInteractable() && node.IsActiveSelf()) || isReferred);
+        const bool isReferred = referred.any.contains(node.InstanceId());
+        const bool offered =
+            button && button->IsEnabled() && button->IsInteractable() && (node.IsActiveSelf() || isReferred);
         const std::string where = fmt::format("{}.yaml, node {}", path, node.Path());
-        if (offered && !button->HasBoundActions() && !isReferred) {
+        if (offered && !button->HasBoundActions() && !referred.boundInCode.contains(node.InstanceId())) {
             findings.Add(FaultKind::UnboundButton, where,
-                         "a click does nothing: give it an onClick, or a field of a component that binds it");
+                         "a click does nothing: give it an onClick, or hold it in a field whose button code binds");
         }
         if (offered && button->IsSilent()) {
             findings.Add(FaultKind::MissingSound, where,
@@ -226,11 +251,15 @@ void CheckButtons(Findings& findings, std::string_view path, const engine::Node&
 /// Notes the node of everything that a field of a loading file refers to, for as long as it lives.
 class ReferenceHearing {
 public:
-    explicit ReferenceHearing(std::set<int>& referred)
+    ReferenceHearing(Referred& referred, const std::set<std::string, std::less<>>& clickedFields)
     {
-        engine::SetReferenceHook([&referred](const engine::Object& object) {
+        engine::SetReferenceHook([&referred, &clickedFields](const engine::Object& object, std::string_view field) {
             const auto* component = dynamic_cast<const engine::Component*>(&object);
-            referred.insert(component ? component->GetNode().InstanceId() : object.InstanceId());
+            const int node = component ? component->GetNode().InstanceId() : object.InstanceId();
+            referred.any.insert(node);
+            if (clickedFields.contains(field)) {
+                referred.boundInCode.insert(node);
+            }
         });
     }
     ReferenceHearing(const ReferenceHearing&) = delete;
@@ -283,8 +312,8 @@ void CheckFiles(Findings& findings, Uses& uses)
         }
         pieces.insert(inside.begin(), inside.end());
     }
-    std::set<int> referred;
-    const ReferenceHearing hearing(referred);
+    Referred referred;
+    const ReferenceHearing hearing(referred, uses.clickedFields);
     std::vector<std::pair<std::string, engine::Ref<engine::Node>>> wholes;
     FileUses named;
     for (const auto& [path, document] : composed) {
@@ -310,7 +339,7 @@ void CheckFiles(Findings& findings, Uses& uses)
         CheckButtons(findings, path, *tree, referred);
     }
     CheckSets(findings);
-    CheckFileUses(findings, named, paths);
+    CheckFileUses(findings, named, uses, paths);
 }
 
 } // namespace tests::check

@@ -1,3 +1,4 @@
+#include "engine/assets/compose.h"
 #include "engine/assets/content.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
@@ -8,6 +9,7 @@
 
 #include <numeric>
 #include <optional>
+#include <regex>
 
 namespace tests::check {
 namespace {
@@ -84,6 +86,27 @@ constexpr std::array kEquipmentTypes{"Weapon", "Shield", "Talisman", "Helmet", "
 constexpr std::array kPositions{"MainHand", "OffHand", "TwoHand", "Talisman", "Pet",
                                 "Armor",    "Helm",    "Helmet",  "Boots"};
 constexpr std::array kChestTables{"ChestData", "ShopChestData", "BattlePassChestData"};
+constexpr std::array kFormulas{"DamageBase", "DamageMultiplier", "ElementMultiplier", "SkillMutliplier"};
+constexpr std::array kModifierEvents{"OnSpawn", "OnHit", "OnCriticalHit", "OnKill"};
+constexpr int kHeroLevels = 30; ///< The hero's levels that experience reaches.
+
+/// A row that the game asks for by its id, whatever the content names.
+struct NeededRow {
+    std::string_view table;
+    std::string_view column;
+    std::string_view value;
+    std::string_view why;
+};
+constexpr std::array kNeededRows{
+    NeededRow{"EquipmentData", "ID", "0", "the item a hero holds with empty hands"},
+    NeededRow{"EquipmentData", "ID", "10", "the item that stands in for one whose row is gone"},
+    NeededRow{"HeroAbilityData", "ID", "0", "the cards of heroes without their own"},
+    NeededRow{"CharacterData", "ID", "105", "the tutorial's boss"},
+    NeededRow{"AbilityData", "ID", "5", "an ability that the tutorial's rune gives"},
+    NeededRow{"AbilityData", "ID", "102", "an ability that the tutorial's rune gives"},
+    NeededRow{"RaritySetting", "ID", "3", "the rarity of the tutorial's rune"},
+    NeededRow{"BulletData", "Name", "Default", "the row of thorn damage"},
+};
 
 template <class List>
 bool Holds(const List& list, std::string_view value)
@@ -356,10 +379,6 @@ void CheckEquipment(const Tables& tables)
                          fmt::format("the levels of rarity {} must follow each other without gaps or repeats", rarity));
         }
     }
-    if (!tables.Rows("EquipmentData").empty() && !tables.HasRow("EquipmentData", "ID", "0")) {
-        tables.Fail(FaultKind::MissingTableRow, fmt::format("{}/EquipmentData.json", kFolder),
-                    "there is no row 0, the item a hero holds with empty hands");
-    }
     for (const Json& item : tables.Rows("EquipmentData")) {
         if (!Holds(kEquipmentTypes, item["EquipmentType"].Text())) {
             tables.Break("EquipmentData", item,
@@ -431,14 +450,139 @@ void CheckHeroes(const Tables& tables)
                         fmt::format("{}/CharacterData.json has no hero with this ID", kFolder));
         }
     }
-    if (!tables.Rows("HeroAbilityData").empty() && !tables.HasRow("HeroAbilityData", "ID", "0")) {
-        tables.Fail(FaultKind::MissingTableRow, fmt::format("{}/HeroAbilityData.json", kFolder),
-                    "there is no row 0, the cards of heroes without their own");
-    }
     CheckCounted(tables, "ExpData");
     for (const Json& level : tables.Rows("ExpData")) {
         if (level["Require"].Or(0) <= 0) {
             tables.Break("ExpData", level, "a level must need some experience");
+        }
+    }
+    if (const auto levels = tables.Rows("ExpData").size(); levels < kHeroLevels) {
+        tables.Fail(
+            FaultKind::MissingTableRow, fmt::format("{}/ExpData.json", kFolder),
+            fmt::format("it has {} levels; the hero's experience needs rows 1 to at least {}", levels, kHeroLevels));
+    }
+}
+
+/// Each needed row is present in a table that has rows at all.
+void CheckNeededRows(const Tables& tables)
+{
+    for (const NeededRow& needed : kNeededRows) {
+        if (!tables.Rows(needed.table).empty() && !tables.HasRow(needed.table, needed.column, needed.value)) {
+            tables.Fail(FaultKind::MissingTableRow, fmt::format("{}/{}.json", kFolder, needed.table),
+                        fmt::format("there is no row whose {} is {}, {}", needed.column, needed.value, needed.why));
+        }
+    }
+}
+
+/// A shield is empty, a whole number or a percentage of the HP; an enemy that drops loot is worth something; no
+/// defence heals the one it is meant to shield.
+void CheckFighters(const Tables& tables)
+{
+    static const std::regex shield(R"(\d+%?)");
+    for (const Json& row : tables.Rows("CharacterData")) {
+        const std::string cell = row["Shield"].Text();
+        if (!cell.empty() && !std::regex_match(cell, shield)) {
+            tables.Break(
+                "CharacterData", row,
+                fmt::format("Shield \"{}\" must be empty, a whole number or a percentage such as \"60%\"", cell));
+        }
+        if (row["Defense"].Or(0) < 0) {
+            tables.Break("CharacterData", row, fmt::format("Defense {} is below 0", row["Defense"].Text()));
+        }
+        const bool isEnemy = row["Camp"].Or(0) == 1 && !row["PrefabPath"].Text().empty();
+        if (isEnemy && row["Biomass"].Or(0) < 1) {
+            tables.Break("CharacterData", row,
+                         "an enemy needs a Biomass of at least 1: its loot, experience and soul share come from it");
+        }
+    }
+}
+
+/// The damage of a hit multiplies four formulas, and its spark is one of the pool's hit effects.
+void CheckBullets(const Tables& tables, const Uses& uses)
+{
+    const auto listed = uses.lists.find("hitFXs");
+    const int hitEffects = listed == uses.lists.end() ? 0 : static_cast<int>(listed->second);
+    for (const Json& row : tables.Rows("BulletData")) {
+        for (const std::string_view formula : kFormulas) {
+            if (engine::Trim(row[formula].Text()).empty()) {
+                tables.Break(
+                    "BulletData", row,
+                    fmt::format("{} is empty, which makes every hit deal 1: write \"1\" for no change", formula));
+            }
+        }
+        const int effect = row["HitFXID"].Or(0);
+        if (effect < 0 || effect >= hitEffects) {
+            tables.Break("BulletData", row,
+                         fmt::format("HitFXID {} is not one of the {} hitFXs of the PoolingManager, counted from 0",
+                                     effect, hitEffects));
+        }
+    }
+}
+
+/// The rows that the hit boxes of a template name.
+std::set<std::string> SourcesIn(const engine::Value& value)
+{
+    std::set<std::string> sources;
+    for (const engine::Value::Entry& entry : value.entries) {
+        if (entry.key == "sourceName" && entry.value.kind == engine::Value::Kind::Scalar) {
+            sources.insert(entry.value.text);
+        }
+        sources.merge(SourcesIn(entry.value));
+    }
+    for (const engine::Value& item : value.items) {
+        sources.merge(SourcesIn(item));
+    }
+    return sources;
+}
+
+/// A modifier that spawns with a box whose row carries one of its own tags spawns itself again without end.
+void CheckSpawningModifier(const Tables& tables, const Json& modifier)
+{
+    const std::vector<std::string> tags = Entries(modifier["Tags"].Text());
+    std::set<std::string> sources;
+    try {
+        sources = SourcesIn(engine::Compose(modifier["Name"].Text()));
+    } catch (const std::exception&) {
+        return; // A missing template is a dangling reference, found with the links.
+    }
+    for (const Json& bullet : tables.Rows("BulletData")) {
+        if (!sources.contains(bullet["Name"].Text())) {
+            continue;
+        }
+        for (const std::string& tag : Entries(bullet["BulletTag"].Text())) {
+            if (!tag.empty() && Holds(tags, tag)) {
+                tables.Break("SpellModiferData", modifier,
+                             fmt::format("it spawns on {}, whose own row {} carries its tag {}, so that each spawn "
+                                         "spawns it again without end",
+                                         modifier["Name"].Text(), bullet["Name"].Text(), tag));
+            }
+        }
+    }
+}
+
+/// Each spell modifier listens for an event that a hit raises, and no template name is found in an earlier item's.
+void CheckModifiersAndItems(const Tables& tables)
+{
+    for (const Json& row : tables.Rows("SpellModiferData")) {
+        if (!Holds(kModifierEvents, row["Event"].Text())) {
+            tables.Break("SpellModiferData", row,
+                         fmt::format("Event must be one of {}", fmt::join(kModifierEvents, ", ")));
+        }
+        if (row["Event"].Text() == "OnSpawn") {
+            CheckSpawningModifier(tables, row);
+        }
+    }
+    const Json::Array& items = tables.Rows("EquipmentData");
+    for (auto later = items.begin(); later != items.end(); ++later) {
+        const std::string prefab = (*later)["PrefabName"].Text();
+        const std::string name = prefab.substr(prefab.rfind('/') + 1);
+        for (auto earlier = items.begin(); earlier != later && !name.empty(); ++earlier) {
+            if ((*earlier)["PrefabName"].Text().find(name) != std::string::npos) {
+                tables.Break("EquipmentData", *later,
+                             fmt::format("its template {} is found in the PrefabName of the earlier row {}, so that "
+                                         "row would stand for it",
+                                         name, (*earlier)["ID"].Text()));
+            }
         }
     }
 }
@@ -460,6 +604,10 @@ void CheckTables(Findings& findings, Uses& uses)
     CheckChests(tables);
     CheckDrops(tables);
     CheckHeroes(tables);
+    CheckNeededRows(tables);
+    CheckFighters(tables);
+    CheckBullets(tables, uses);
+    CheckModifiersAndItems(tables);
     CheckRowUses(tables, uses.rows);
 }
 

@@ -39,14 +39,17 @@ struct Uses {
     std::vector<Use> sounds;       ///< As "event:/UI/Click".
     std::vector<Use> sprites;
     std::vector<RowUse> rows;
+    std::map<std::string, std::size_t, std::less<>> lists; ///< The longest list under each field name of the files.
+    std::set<std::string, std::less<>> clickedFields;      ///< Fields whose buttons have their clicks bound in code.
 };
 
-/// Every YAML file: loaded as the game loads it, its buttons bound, its table ids present.
+/// Every YAML file: loaded as the game loads it, its buttons bound, its table ids present. Needs the sources read
+/// first, to know which fields hold buttons whose clicks code binds.
 void CheckFiles(Findings& findings, Uses& uses);
 /// The static tables: their rows as the game reads them, what they name and the rules between them. Also the rows
 /// that other files name.
 void CheckTables(Findings& findings, Uses& uses);
-/// The literal terms, sounds and sprites in the game's sources.
+/// The literal terms, sounds and sprites in the game's sources, and the fields whose buttons code binds.
 void ReadSources(const std::filesystem::path& folder, Uses& uses);
 /// Every term in every language, and every used term in one.
 void CheckTerms(Findings& findings, const std::vector<Use>& used);

@@ -42,6 +42,67 @@ Texts TextsOf(Findings& findings, const engine::Locale::Language& language)
     return texts;
 }
 
+/// Code binds the click of a button that a field holds when the expression that it binds names the field's member,
+/// itself, through the locals it was taken from or through a getter that returns it.
+class ClickBindings {
+public:
+    void Read(const std::string& text)
+    {
+        static const std::regex binding(R"re(([\w:<>().\->]+?)(?:->|\.)OnClick\.Add\()re");
+        static const std::regex field(R"re(\.Field\("(\w+)",\s*&[\w:]+::(\w+)\))re");
+        static const std::regex getter(R"re(\b(\w+)\(\) const \{ return (\w+); \})re");
+        std::set<std::string, std::less<>> bound;
+        for (std::sregex_iterator match(text.begin(), text.end(), binding), end; match != end; ++match) {
+            AddWords((*match)[1].str(), bound);
+        }
+        for (int hop = 0; hop < kHops; ++hop) {
+            for (const std::string& local : std::set(bound)) {
+                const std::regex source("\\b" + local + R"re(\s*(?:=(?!=)|:(?!:))\s*([^;{)]+))re");
+                for (std::sregex_iterator match(text.begin(), text.end(), source), end; match != end; ++match) {
+                    AddWords((*match)[1].str(), bound);
+                }
+            }
+        }
+        m_named.merge(bound);
+        for (std::sregex_iterator match(text.begin(), text.end(), getter), end; match != end; ++match) {
+            m_getters.emplace((*match)[1].str(), (*match)[2].str());
+        }
+        for (std::sregex_iterator match(text.begin(), text.end(), field), end; match != end; ++match) {
+            m_members.emplace((*match)[1].str(), (*match)[2].str());
+        }
+    }
+
+    /// Once every file is read: the fields, as content names them, whose buttons code binds.
+    void NoteFields(std::set<std::string, std::less<>>& fields)
+    {
+        for (const auto& [name, returned] : m_getters) {
+            if (m_named.contains(name)) {
+                m_named.insert(returned);
+            }
+        }
+        for (const auto& [key, member] : m_members) {
+            if (m_named.contains(member)) {
+                fields.insert(key);
+            }
+        }
+    }
+
+private:
+    static constexpr int kHops = 3; ///< How far back through locals a bound button is followed.
+
+    static void AddWords(const std::string& expression, std::set<std::string, std::less<>>& words)
+    {
+        static const std::regex word(R"re(\b[A-Za-z_]\w*\b)re");
+        for (std::sregex_iterator match(expression.begin(), expression.end(), word), end; match != end; ++match) {
+            words.insert(match->str());
+        }
+    }
+
+    std::set<std::string, std::less<>> m_named; ///< Words of the expressions that bind clicks.
+    std::map<std::string, std::string, std::less<>> m_getters;
+    std::multimap<std::string, std::string, std::less<>> m_members; ///< By the field that content names.
+};
+
 } // namespace
 
 void Findings::Add(FaultKind kind, std::string where, std::string what)
@@ -118,6 +179,7 @@ void ReadSources(const std::filesystem::path& folder, Uses& uses)
     static const std::regex sound(R"re("(event:/[^"\\]+)")re");
     static const std::regex sprite(R"re(Sprite::Find\("([^"\\]+)"\))re");
     static const std::regex literal(R"re("([^"\\]+)")re");
+    ClickBindings bindings;
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string extension = file.path().extension().string();
         if (!file.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
@@ -139,6 +201,7 @@ void ReadSources(const std::filesystem::path& folder, Uses& uses)
         collect(shownAsItStands, uses.untranslated);
         collect(sound, uses.sounds);
         collect(sprite, uses.sprites);
+        bindings.Read(text);
         for (std::sregex_iterator match(text.begin(), text.end(), termList), end; match != end; ++match) {
             const std::regex definition("\\b" + (*match)[1].str() + R"re(\b[^;=(]*\{([^;]*)\};)re");
             std::smatch list;
@@ -151,6 +214,7 @@ void ReadSources(const std::filesystem::path& folder, Uses& uses)
             }
         }
     }
+    bindings.NoteFields(uses.clickedFields);
 }
 
 } // namespace check
@@ -187,9 +251,9 @@ std::vector<Fault> CheckContent(const std::filesystem::path& sources)
 {
     check::Findings findings;
     check::Uses uses;
+    check::ReadSources(sources, uses);
     check::CheckFiles(findings, uses);
     check::CheckTables(findings, uses);
-    check::ReadSources(sources, uses);
     check::CheckTerms(findings, uses.terms);
     for (const check::Use& use : uses.untranslated) {
         findings.Add(FaultKind::MissingTerm, use.where,

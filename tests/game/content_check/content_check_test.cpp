@@ -37,6 +37,8 @@ struct BrokenOnPurpose {
     FaultKind kind;
     std::string where;
     std::string what;
+    std::string endsWith = {}; ///< Where the fault lies ends so, when `where` leaves a part out.
+    bool readsSources = false; ///< The fault shows only once the code is known, such as which components bind clicks.
 };
 
 void PrintTo(const BrokenOnPurpose& broken, std::ostream* out)
@@ -51,10 +53,10 @@ TEST_P(ContentCheckFaults, FindsTheFaultWhereItLies)
     const BrokenOnPurpose& broken = GetParam();
     MountShippedContent();
     Content::Mount(ProjectFolder() / "tests" / "content" / "faults" / broken.fixture);
-    const std::vector<Fault> faults = CheckContent({});
+    const std::vector<Fault> faults = CheckContent(broken.readsSources ? ProjectFolder() / "src" : fs::path());
     const bool found = std::ranges::any_of(faults, [&broken](const Fault& fault) {
         return fault.kind == broken.kind && fault.where.find(broken.where) != std::string::npos &&
-               fault.what.find(broken.what) != std::string::npos;
+               fault.where.ends_with(broken.endsWith) && fault.what.find(broken.what) != std::string::npos;
     });
     EXPECT_TRUE(found) << "expected " << NameOf(broken.kind) << " at " << broken.where << ": " << broken.what
                        << "\nfound:\n"
@@ -89,6 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenOnPurpose{"rows", FaultKind::MissingTableRow,
                         "LegendRuneData.json, the row with ID 1, column SubAbilities",
                         "StaticData/AbilityData.json has no row whose ID is 999"},
+        BrokenOnPurpose{"lifetime", FaultKind::MissingTableRow, "items/effects/short_spark.yaml:3",
+                        "StaticData/BulletData.json has no row whose Name is NoSuchLifetime"},
         BrokenOnPurpose{"character", FaultKind::MissingTableRow, "ui/stranger.yaml:1",
                         "StaticData/CharacterData.json has no row whose ID is 9999"},
         BrokenOnPurpose{"shapes", FaultKind::BrokenRule, "LegendRuneData.json, the row with ID 1",
@@ -98,8 +102,34 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenOnPurpose{"chest_name", FaultKind::MissingTerm, "ShopChestData.json, the row with ID 0, column Name",
                         "the term 'Chest_Nameless' has no text in any language"},
         BrokenOnPurpose{"cycle", FaultKind::BrokenRule, "ChestCycleData.json, the row with ID 3",
-                        "ids count from 1 without gaps; this one should be 2"}),
-    [](const testing::TestParamInfo<BrokenOnPurpose>& info) { return info.param.fixture; });
+                        "ids count from 1 without gaps; this one should be 2"},
+        BrokenOnPurpose{"potion_click", FaultKind::UnboundButton, "scenes/Main.yaml, node Main/",
+                        "a click does nothing", "/PotionButton", true},
+        BrokenOnPurpose{"name_confirm", FaultKind::UnboundButton, "scenes/Main.yaml, node Main/",
+                        "a click does nothing", "/NameChangeView/Window/ConfirmName", true},
+        BrokenOnPurpose{"levels", FaultKind::MissingTableRow, "StaticData/ExpData.json",
+                        "it has 20 levels; the hero's experience needs rows 1 to at least 30"},
+        BrokenOnPurpose{"items", FaultKind::MissingTableRow, "StaticData/EquipmentData.json",
+                        "there is no row whose ID is 10, the item that stands in for one whose row is gone"},
+        BrokenOnPurpose{"items", FaultKind::BrokenRule, "EquipmentData.json, the row with ID 5",
+                        "its template sword is found in the PrefabName of the earlier row 0"},
+        BrokenOnPurpose{"fighters", FaultKind::BrokenRule, "CharacterData.json, the row with ID 1",
+                        "Defense -3 is below 0"},
+        BrokenOnPurpose{"fighters", FaultKind::BrokenRule, "CharacterData.json, the row with ID 101",
+                        "an enemy needs a Biomass of at least 1"},
+        BrokenOnPurpose{"fighters", FaultKind::BrokenRule, "CharacterData.json, the row with ID 105",
+                        "Shield \"half\" must be empty, a whole number or a percentage"},
+        BrokenOnPurpose{"bullets", FaultKind::BrokenRule, "BulletData.json, the row with ID 20",
+                        "ElementMultiplier is empty, which makes every hit deal 1"},
+        BrokenOnPurpose{"bullets", FaultKind::BrokenRule, "BulletData.json, the row with ID 20",
+                        "HitFXID 9 is not one of the 5 hitFXs of the PoolingManager"},
+        BrokenOnPurpose{"modifiers", FaultKind::BrokenRule, "SpellModiferData.json, the row with ID 1",
+                        "Event must be one of OnSpawn, OnHit, OnCriticalHit, OnKill"},
+        BrokenOnPurpose{"modifiers", FaultKind::BrokenRule, "SpellModiferData.json, the row with ID 2",
+                        "whose own row EchoShard carries its tag Storm, so that each spawn spawns it again"}),
+    [](const testing::TestParamInfo<BrokenOnPurpose>& info) {
+        return fmt::format("{}_{}", info.param.fixture, info.index);
+    });
 
 TEST_F(ContentCheck, FollowsTheTermsSoundsAndSpritesThatCodeNames)
 {
@@ -136,7 +166,10 @@ TEST_F(ContentCheck, FollowsTheTermsSoundsAndSpritesThatCodeNames)
             << "expected " << ToText(fault) << "\nfound:\n"
             << Listing(faults);
     }
-    EXPECT_EQ(faults.size(), expected.size()) << Listing(faults);
+    // Without the game's sources no component is known to bind clicks, so only the faults in this code are counted.
+    EXPECT_EQ(std::ranges::count_if(faults, [](const Fault& fault) { return fault.where.starts_with("game/"); }),
+              std::ssize(expected))
+        << Listing(faults);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "game/rewards/chests/chest_menu_view.h"
 #include "game/rewards/chests/lucky_draw_manager.h"
 #include "game/rewards/shop/shop_view.h"
+#include "game/ui/hud/skill_button_view_manager.h"
 #include "game/ui/leaderboard/leaderboard_view.h"
 #include "game/ui/level_select/act_manager.h"
 #include "game/ui/season/join_season_view.h"
@@ -209,6 +210,10 @@ void MenuManager::SetToDungeonView(bool inDungeon)
              !inDungeon);
     IsInDoungeon = inDungeon;
     if (inDungeon) {
+        // The new skill is pointed out in town, where there is time to try it; in a fight the hint would cover it.
+        if (const Ref<SkillButton> offHand = SkillButtonViewManager::instance->offHandSkillbutton) {
+            SetShown(offHand->newSkillHint, false);
+        }
         UnloadTownUI();
     } else {
         LoadTownUI();

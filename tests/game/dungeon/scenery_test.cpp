@@ -113,6 +113,30 @@ TEST_F(SceneryTest, TheTutorialChestHoldsTwoLessonRunes)
                                    R"(1 {"X":0,"Y":0} 0.5)", R"(102 {"X":1,"Y":0} 0.34)"));
 }
 
+TEST_F(SceneryTest, ALessonBegunAgainGivesOnlyTheLessonRunesNotOwned)
+{
+    using Runes = TutorialKeyChest::Runes;
+    const Runes lesson = TutorialKeyChest::LessonRunes();
+    EXPECT_EQ(Count(TutorialKeyChest::MissingLessonRunes({})), 2);
+    EXPECT_TRUE(TutorialKeyChest::MissingLessonRunes(lesson).empty());
+
+    // Told by their cells: every copy has a new id.
+    const Runes missing = TutorialKeyChest::MissingLessonRunes({TutorialKeyChest::LessonRunes()[1]});
+    ASSERT_EQ(Count(missing), 1);
+    EXPECT_EQ(Count(missing[0]->AbilityInstance), 3);
+
+    // Runes that only look alike are no lesson runes.
+    const auto otherAbility = TutorialKeyChest::LessonRunes()[1];
+    otherAbility->AbilityInstance[1]->AbilitySourceID = 5;
+    const auto otherPlace = TutorialKeyChest::LessonRunes()[1];
+    otherPlace->AbilityInstance[1]->CoordinateData = {0, 1};
+    const auto otherRarity = TutorialKeyChest::LessonRunes()[1];
+    otherRarity->RaritySettingID = 2;
+    const auto moreCells = TutorialKeyChest::LessonRunes()[0];
+    moreCells->AbilityInstance.push_back(moreCells->AbilityInstance[0]);
+    EXPECT_EQ(Count(TutorialKeyChest::MissingLessonRunes({otherAbility, otherPlace, otherRarity, moreCells})), 2);
+}
+
 TEST_F(SceneryTest, AnUrnBreaksOnlyWhenTheHeroMovesThroughIt)
 {
     for (const int tutorial : {0, 1}) {

@@ -1,6 +1,9 @@
 #include "engine/base/random.h"
 #include "engine/ui/controls/button.h"
 #include "game/combat/characters/hero.h"
+#include "game/combat/controls/skill_button.h"
+#include "game/progression/equipment/equipment_view_ui.h"
+#include "game/ui/hud/skill_button_view_manager.h"
 #include "game/ui/level_select/act_manager.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/town/town.h"
@@ -128,6 +131,27 @@ TEST_F(TownSteps, TheEquipmentStepTurnsToTheOffHandAndLeavesTheWayOutWithoutACar
     MenuManager::instance->SetEquipmentView(false);
     RunFrames(2);
     EXPECT_TRUE(Shows("FloatingWidgets"));
+}
+
+TEST_F(TownSteps, TheNewSkillHintPointsOnlyAtAnOffHandThatCastsAndOnlyInTown)
+{
+    const auto hint = [] { return SkillButtonViewManager::instance->offHandSkillbutton->newSkillHint; };
+    // The first chest's shield, and an orb.
+    for (const auto& [item, shown] : {std::pair{"5", false}, std::pair{"60", true}}) {
+        SeedSaved(fmt::format("Equipment/{}", item), Json::Parse(R"({"Level": 1, "Progress": 1})"));
+        SeedSaved("EquipedEquipment", fmt::format("21,{}", item));
+        StartAgain();
+        TutorialManager::ForceResetAllTutorialState();
+        const Ref<Node> closeHint = GetView<EquipmentViewUI>()->GetNode().FindDescendant("CloseHint");
+        MenuManager::instance->SetEquipmentView(true);
+        RunFrames(2);
+        closeHint->SetActive(true); // As the lesson's last step in the screen leaves it.
+        MenuManager::instance->SetEquipmentView(false);
+        RunFrames(2);
+        EXPECT_EQ(hint()->IsActiveSelf(), shown) << item;
+    }
+    MenuManager::instance->SetToDungeonView(true);
+    EXPECT_FALSE(hint()->IsActiveSelf());
 }
 
 TEST_F(TownSteps, TheLevelSelectHintShowsOnceAndIsRemembered)

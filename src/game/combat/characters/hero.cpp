@@ -77,14 +77,8 @@ std::optional<int> RequiredExperience(int level)
 
 void ShowExperience(int level, int exp)
 {
-    const auto bar = GetView<ExperienceBar>();
-    if (!bar) {
-        return;
-    }
-    if (const auto required = RequiredExperience(level); required && level < kMaxHeroLevel) {
-        bar->Set(exp, *required);
-    } else {
-        bar->SetMax();
+    if (const auto bar = GetView<ExperienceBar>()) {
+        bar->Show(level, exp);
     }
 }
 

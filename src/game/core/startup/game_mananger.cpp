@@ -3,7 +3,6 @@
 #include "engine/base/text.h"
 #include "game/cloudsave/cloud_save.h"
 #include "game/combat/buffs/buff_base.h"
-#include "game/combat/characters/fighter_rules.h"
 #include "game/combat/characters/hero.h"
 #include "game/core/data/combat_tables.h"
 #include "game/core/data/rune_tables.h"
@@ -38,11 +37,7 @@ void GameMananger::UpdateTextWithPlayer() const
     GetView<LevelUpView>()->Refresh();
 
     const DBData::HeroLevelData hero = Player->DB->GetCurrentHeroLevelDataCopy().value();
-    if (hero.Level >= kMaxHeroLevel) {
-        GetView<ExperienceBar>()->SetMax();
-    } else {
-        GetView<ExperienceBar>()->Set(hero.Exp, GetRow<ExpData>(hero.Level).Require);
-    }
+    GetView<ExperienceBar>()->Show(hero.Level, hero.Exp);
 }
 
 void GameMananger::ResetPartsWithCurrentHeroInstance()

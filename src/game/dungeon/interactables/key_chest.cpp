@@ -6,8 +6,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "game/core/data/rune_data.h"
+#include "game/core/startup/game_mananger.h"
 #include "game/dungeon/loot/item_drop_system.h"
+#include "game/progression/runes/rune_equiper.h"
 #include "game/ui/hud/skill_button_view_manager.h"
+#include "game/ui/tutorial/tutorial_manager.h"
 
 using namespace engine;
 
@@ -49,6 +52,19 @@ std::shared_ptr<Data::RuneData> LessonRune(std::initializer_list<LessonCell> cel
         rune->AbilityInstance.push_back(std::move(ability));
     }
     return rune;
+}
+
+bool SameCells(const Data::RuneData& a, const Data::RuneData& b)
+{
+    const auto sameCell = [](const auto& x, const auto& y) {
+        return x->AbilitySourceID == y->AbilitySourceID && x->CoordinateData == y->CoordinateData;
+    };
+    return a.RaritySettingID == b.RaritySettingID && std::ranges::equal(a.AbilityInstance, b.AbilityInstance, sameCell);
+}
+
+const TutorialKeyChest::Runes& OwnedRunes()
+{
+    return GameMananger::Instance().Equiper->info->AllRunes;
 }
 
 } // namespace
@@ -104,14 +120,34 @@ void TutorialKeyChest::Describe(Type<TutorialKeyChest>& type)
 void TutorialKeyChest::ButtonPress()
 {
     chestState = ChestState::opened;
-    for (std::shared_ptr<Data::RuneData>& rune : LessonRunes()) {
+    Runes runes = MissingLessonRunes(OwnedRunes());
+    const bool nothingToPickUp = runes.empty();
+    for (std::shared_ptr<Data::RuneData>& rune : runes) {
         const Vec3 spot{Random().Float(-kRuneSideways, kRuneSideways), 0, Random().Float(kRuneNearest, kRuneFarthest)};
         ItemDropSystem::Instance->DropSpecificRune(GetNode().Position() + spot, std::move(rune));
     }
     ShowOpened();
+    if (nothingToPickUp) {
+        // Taken in an earlier start of the lesson: the runes wait in the bag, so the lesson goes on to the rune screen.
+        TutorialManager::instance->ShowOpenRuneViewTutorial();
+    }
 }
 
-std::vector<std::shared_ptr<Data::RuneData>> TutorialKeyChest::LessonRunes()
+TutorialKeyChest::Runes TutorialKeyChest::MissingLessonRunes(const Runes& owned)
+{
+    Runes missing = LessonRunes();
+    std::erase_if(missing, [&owned](const auto& lesson) {
+        return std::ranges::any_of(owned, [&lesson](const auto& rune) { return rune && SameCells(*lesson, *rune); });
+    });
+    return missing;
+}
+
+bool TutorialKeyChest::OwnsLessonRunes()
+{
+    return MissingLessonRunes(OwnedRunes()).empty();
+}
+
+TutorialKeyChest::Runes TutorialKeyChest::LessonRunes()
 {
     constexpr float kHalf = 0.5F;
     constexpr float kThird = 0.34F;

@@ -39,8 +39,15 @@ public:
 
     void ButtonPress() override;
 
+    using Runes = std::vector<std::shared_ptr<Data::RuneData>>;
+
     /// The two lesson runes, fresh each time.
-    static std::vector<std::shared_ptr<Data::RuneData>> LessonRunes();
+    static Runes LessonRunes();
+    /// Those of them that `owned` lacks, told by their cells. A lesson begun again gives only these, so that the
+    /// bag cannot fill up with copies.
+    static Runes MissingLessonRunes(const Runes& owned);
+    /// Whether the player holds both, as the rune screen's step of the lesson needs.
+    static bool OwnsLessonRunes();
 };
 
 } // namespace ProjectVQ

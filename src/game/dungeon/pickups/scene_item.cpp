@@ -10,6 +10,7 @@
 #include "game/core/framework.h"
 #include "game/core/startup/game_mananger.h"
 #include "game/dungeon/dungeon_manager.h"
+#include "game/dungeon/interactables/key_chest.h"
 #include "game/dungeon/loot/scene_item_droper.h"
 #include "game/dungeon/pickups/rune_name_object.h"
 #include "game/progression/runes/inventory_ui.h"
@@ -22,7 +23,6 @@ using namespace ProjectVQ;
 
 namespace {
 
-constexpr int kRunesBeforeLesson = 2;
 constexpr float kFlightToBagSeconds = 0.5F;
 
 void PutInBag(const SceneItemDroper::BagPlace& place)
@@ -68,7 +68,7 @@ void SceneItem::OnTriggered()
     } else {
         HintView::instance->PlayHint("HintView_RuneFull");
     }
-    if (Record().Tutorial() == 0 && Count(GameMananger::Instance().Player->NewRunes) == kRunesBeforeLesson) {
+    if (Record().Tutorial() == 0 && TutorialKeyChest::OwnsLessonRunes()) {
         TutorialManager::instance->ShowOpenRuneViewTutorial();
     }
 }

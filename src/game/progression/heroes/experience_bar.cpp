@@ -3,6 +3,9 @@
 #include "engine/locale/locale.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "game/combat/characters/fighter_rules.h"
+#include "game/core/data/combat_tables.h"
+#include "game/core/framework.h"
 
 ENGINE_REGISTER(ExperienceBar);
 
@@ -22,4 +25,14 @@ void ExperienceBar::SetMax()
 {
     m_expBarImage->SetFillAmount(0);
     m_expText->SetText(engine::Locale::Translate("MAX   LEVEL"));
+}
+
+void ExperienceBar::Show(int level, int exp)
+{
+    const auto* row = level < ProjectVQ::kMaxHeroLevel ? FindRow<ProjectVQ::Data::ExpData>(level) : nullptr;
+    if (row) {
+        Set(exp, row->Require);
+    } else {
+        SetMax();
+    }
 }

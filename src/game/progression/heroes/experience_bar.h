@@ -17,6 +17,8 @@ public:
     void Set(int cur, int require);
     /// For a hero at the highest level.
     void SetMax();
+    /// A hero at that level with that much experience toward the next, or at the highest level.
+    void Show(int level, int exp);
 
 private:
     engine::Ref<engine::Image> m_expBarImage;

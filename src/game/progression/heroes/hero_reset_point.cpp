@@ -5,6 +5,7 @@
 #include "game/combat/characters/hero.h"
 #include "game/core/startup/game_mananger.h"
 #include "game/progression/heroes/choose_heroes_view.h"
+#include "game/progression/heroes/experience_bar.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/town/town_ui_container.h"
 
@@ -51,6 +52,11 @@ void HeroResetPoint::ChangeHero(int currentId, int changeId)
     const HeroResetData& current = EntryOf(currentId);
     const HeroResetData& chosen = EntryOf(changeId);
     ReplaceHero(chosen.instanceHero);
+    // The bar must not show the replaced hero while the switch is being saved. A hero never played starts afresh.
+    if (const auto bar = GetView<ExperienceBar>()) {
+        const auto* record = Hero::Instance->HeroLevelDataCache();
+        bar->Show(record ? record->Level : 1, record ? record->Exp : 0);
+    }
 
     chosen.townPrefab->SetActive(false);
     current.townPrefab->SetActive(true);

@@ -13,6 +13,7 @@ build=${3:-release}
 root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/build/balance"
 mkdir -p "$out"
+"$root/scripts/build.sh" "$build" torvanel-playtest >&2
 
 play() {
     "$root/build/$build/torvanel-playtest" "$root/tests/playtests/balance/$script.playtest" --seed "$1" \

@@ -12,6 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 frames=$(mktemp -d)
 trap 'rm -rf "$frames"' EXIT
 
+"$root/scripts/build.sh" quick torvanel-playtest >&2
 "$root/build/quick/torvanel-playtest" "$root/scripts/films/$type.playtest" --shots "$frames"
 out="$root/content/storage/Video/$type/V$version.mp4"
 mkdir -p "$(dirname "$out")"

@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <numbers>
 
 namespace bench {
@@ -40,9 +41,18 @@ constexpr float kFightSeconds = 2;
 constexpr float kMeshSearchRadius = 5;
 /// The flow of the most rooms among the shipped levels.
 constexpr char kLargestFlow[] = "dungeon/flows/long";
+constexpr double kMillisecondsPerSecond = 1000;
 
 /// The enemies of the first level's floors, in turn.
 constexpr std::array kCrowdKinds{"bone_grunt", "grave_acolyte"};
+
+/// The CPU time of all the process's threads, the rasteriser's among them.
+double ProcessSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 /// Brings an enemy onto the floor awake, as a floor's spawning does once the hero comes near.
 Enemy& SpawnEnemy(const std::string& name, const Vec3& position)
@@ -185,9 +195,12 @@ void DrawFight(benchmark::State& state)
             FightOn(game, crowd, steering);
         }
         game.SaveScreenshot("fight");
+        const double before = ProcessSeconds();
         for (auto _ : state) {
             benchmark::DoNotOptimize(game.Game().GetRenderer().Capture());
         }
+        state.counters["all_threads_ms"] = benchmark::Counter((ProcessSeconds() - before) * kMillisecondsPerSecond,
+                                                              benchmark::Counter::kAvgIterations);
     });
 }
 

@@ -11,10 +11,22 @@
 #include "services/local/local_services.h"
 #include "services/preferences.h"
 
+#include <malloc.h>
+
 namespace app {
 namespace {
 
 constexpr std::string_view kLanguageKey = "Language";
+/// Blocks from this size up have pages of their own.
+constexpr int kOwnPagesFrom = 128 * 1024;
+
+/// Gives a large block's pages back to the system as soon as it is freed. The C library would otherwise raise that bar
+/// to the size of each large block freed, so that pictures, meshes and textures made later stayed in its heap after
+/// they were gone, and the memory that a start had needed stayed held.
+void ReturnLargeBlocks()
+{
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+}
 
 /// The game speaks the language that the player last chose, or else the system's if it can.
 void RememberLanguage()
@@ -30,6 +42,7 @@ void RememberLanguage()
 
 Application::Application(const Options& options) : m_runtime({.seed = options.seed})
 {
+    ReturnLargeBlocks();
     engine::Content::Mount(engine::Content::ShippedFolder());
     engine::Device::CurrentFacts().dataFolder = std::filesystem::absolute(options.dataFolder);
     engine::DebugShapes::SetOn(options.showDebugShapes);

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -55,9 +56,25 @@ void Texture::Paste(const Pixels& patch, PixelPoint corner)
     m_unsent.push_back({patch, corner});
 }
 
+void Texture::Heighten(int height)
+{
+    if (m_keepsPixels) {
+        throw Error("only a blank picture grows");
+    }
+    if (height <= m_size.y) {
+        return;
+    }
+    if (m_handle && !m_reshaped && m_grownFrom == 0) {
+        m_grownFrom = m_size.y;
+    }
+    m_size.y = height;
+}
+
 unsigned Texture::Bind() const
 {
-    if (!m_handle || m_reshaped) {
+    if (m_grownFrom > 0 && m_handle && !m_reshaped) {
+        Reallocate();
+    } else if (!m_handle || m_reshaped) {
         Allocate();
     }
     glBindTexture(GL_TEXTURE_2D, m_handle.Id());
@@ -83,6 +100,39 @@ void Texture::Send(const Pixels& pixels, PixelPoint corner) const
 
 void Texture::Allocate() const
 {
+    MakeStorage();
+    m_reshaped = false;
+    m_wasSent = true;
+    m_grownFrom = 0;
+    if (m_keepsPixels) {
+        m_staleFrom = 0;
+        m_staleTo = m_size.y;
+        return;
+    }
+    if (!m_unsent.empty() && m_unsent.front().corner == PixelPoint(0) && m_unsent.front().pixels.size == m_size) {
+        return; // What is sent first covers it all.
+    }
+    ClearFrom(0);
+}
+
+void Texture::Reallocate() const
+{
+    const gl::Handle before = std::exchange(m_handle, {});
+    const int rows = std::exchange(m_grownFrom, 0);
+    MakeStorage();
+    ClearFrom(rows);
+
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    const gl::Handle framebuffer(gl::Kind::Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, before.Id(), 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, m_size.x, rows);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+}
+
+void Texture::MakeStorage() const
+{
     const bool isColor = m_format == PixelFormat::Rgba;
     m_handle = gl::Handle(gl::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, m_handle.Id());
@@ -96,19 +146,12 @@ void Texture::Allocate() const
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
-    m_reshaped = false;
-    m_wasSent = true;
-    if (m_keepsPixels) {
-        m_staleFrom = 0;
-        m_staleTo = m_size.y;
-        return;
-    }
-    if (!m_unsent.empty() && m_unsent.front().corner == PixelPoint(0) && m_unsent.front().pixels.size == m_size) {
-        return; // What is sent first covers it all.
-    }
-    // GL leaves a new texture's contents undefined.
-    const Pixels zeros(PixelPoint(m_size.x, std::min(m_size.y, kClearingRows)), m_format);
-    for (int y = 0; y < m_size.y; y += zeros.size.y) {
+}
+
+void Texture::ClearFrom(int row) const
+{
+    const Pixels zeros(PixelPoint(m_size.x, std::min(m_size.y - row, kClearingRows)), m_format);
+    for (int y = row; y < m_size.y; y += zeros.size.y) {
         const int rows = std::min(zeros.size.y, m_size.y - y);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, m_size.x, rows, LayoutOf(m_format), GL_UNSIGNED_BYTE,

@@ -26,6 +26,8 @@ public:
     void Replace(Pixels pixels);
     /// Throws when the patch does not fit.
     void Paste(const Pixels& patch, PixelPoint corner);
+    /// Makes a blank texture taller, keeping what it shows; the new rows are transparent.
+    void Heighten(int height);
 
     /// A blank texture that GL had, in a context that has ended: what it showed is gone.
     bool IsLost() const { return !m_keepsPixels && m_wasSent && !m_handle; }
@@ -42,6 +44,11 @@ private:
     Texture(PixelPoint size, PixelFormat format) : m_size(size), m_format(format), m_keepsPixels(false) {}
 
     void Allocate() const;
+    /// Moves what GL holds into a new texture of the present size.
+    void Reallocate() const;
+    void MakeStorage() const;
+    /// GL leaves a new texture's contents undefined.
+    void ClearFrom(int row) const;
     void Send(const Pixels& pixels, PixelPoint corner) const;
 
     PixelPoint m_size;
@@ -51,6 +58,7 @@ private:
     mutable std::vector<Patch> m_unsent; ///< Of a blank texture.
     mutable gl::Handle m_handle;
     mutable bool m_reshaped = true;
+    mutable int m_grownFrom = 0; ///< The height of GL's texture, while it is lower than the texture's.
     mutable bool m_wasSent = false;
     mutable int m_staleFrom = 0; ///< The rows that GL has yet to get.
     mutable int m_staleTo = 0;

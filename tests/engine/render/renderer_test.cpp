@@ -235,6 +235,32 @@ TEST_F(RendererTest, ABlankTextureSendsEachPatchOnceAndHoldsNoPixels)
     EXPECT_FALSE(Texture(Plain({2, 2}, 255)).IsLost());
 }
 
+TEST_F(RendererTest, ABlankTextureGrowsTallerKeepingWhatGlHas)
+{
+    Texture texture = Texture::Blank({8, 4});
+    texture.Paste(Plain({2, 2}, 255), {6, 2});
+    texture.Bind();
+    texture.Heighten(6);
+    texture.Heighten(8); // Twice before GL hears of it.
+    texture.Paste(Plain({2, 2}, 128), {0, 6});
+    texture.Heighten(5); // Never lower.
+    ASSERT_EQ(texture.Size(), PixelPoint(8, 8));
+
+    Pixels upsideDown = ReadBack(texture);
+    EXPECT_THAT(upsideDown.At({7, 4}), Shows(1, 0, 0));
+    EXPECT_THAT(upsideDown.At({0, 0}), Shows(0.5F, 0, 0));
+    EXPECT_THAT(upsideDown.At({4, 2}), Shows(0, 0, 0)); // The new rows are cleared.
+    EXPECT_THAT(upsideDown.At({4, 6}), Shows(0, 0, 0));
+
+    texture.Heighten(10);
+    gl::ForgetObjects(); // What grows after its context ended starts afresh at its new size.
+    upsideDown = ReadBack(texture);
+    EXPECT_EQ(upsideDown.size, PixelPoint(8, 10));
+    EXPECT_THAT(upsideDown.At({7, 6}), Shows(0, 0, 0));
+
+    EXPECT_THROW(Texture(Plain({2, 2}, 255)).Heighten(4), Error);
+}
+
 /// Set TORVANEL_SHOTS to a folder to look at the pictures.
 TEST_F(RendererTest, TheShowcaseIsDrawn)
 {

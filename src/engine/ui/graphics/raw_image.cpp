@@ -42,7 +42,8 @@ void RawImage::Emit(QuadWriter& quads) const
         return;
     }
     const Area& whole = GetRect().LocalArea();
-    const CanvasQuad quad{m_keepAspect ? FitInside(whole, texture->Size()) : whole, {texture.get()}, GetColor()};
+    const CanvasQuad quad{m_keepAspect ? FitInside(whole, texture->Size()) : whole, TexturePatch::Whole(*texture),
+                          GetColor()};
     if (m_round) {
         quads.AddFan(quad, Disc(quad.area));
     } else {

@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr int kPageSide = 2048;
+/// A page starts so many rows high and grows by as many when it needs more, as each row of it takes memory.
+constexpr int kPageRows = 256;
 /// A higher picture, such as a backdrop, would waste a whole shelf, and gets a texture of its own.
 constexpr int kHighestOnPage = 384;
 constexpr std::size_t kSpareLoners = 16;
@@ -62,6 +64,12 @@ Pixels ToPixels(const GlyphCoverage& field)
 }
 
 } // namespace
+
+TexturePatch TexturePatch::Whole(const Texture& texture)
+{
+    const Vec2 size(texture.Size());
+    return {&texture, {{0, size.y}, {size.x, 0}}};
+}
 
 SpritePatch CanvasAtlas::PatchOf(const Sprite& sprite, float scale)
 {
@@ -118,13 +126,14 @@ TexturePatch CanvasAtlas::Add(const Pixels& pixels)
     if (pixels.size.y > kHighestOnPage) {
         Texture& loner = m_loners.emplace_back(Texture::Blank(pixels.size));
         loner.Paste(pixels, PixelPoint(0));
-        return {&loner};
+        return TexturePatch::Whole(loner);
     }
     const Pixels padded = WithGutter(pixels);
     const auto [page, corner] = Reserve(padded.size);
+    page->Heighten((corner.y + padded.size.y + kPageRows - 1) / kPageRows * kPageRows);
     page->Paste(padded, corner);
-    const Vec2 topLeft = Vec2(corner + kGutter) / float{kPageSide};
-    const Vec2 bottomRight = topLeft + Vec2(pixels.size) / float{kPageSide};
+    const Vec2 topLeft(corner + kGutter);
+    const Vec2 bottomRight = topLeft + Vec2(pixels.size);
     return {page, {{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}};
 }
 
@@ -135,7 +144,7 @@ std::pair<Texture*, PixelPoint> CanvasAtlas::Reserve(PixelPoint size)
             return {&page.texture, *corner};
         }
     }
-    Page& page = m_pages.emplace_back(Texture::Blank(PixelPoint(kPageSide)), ShelfPacker(kPageSide));
+    Page& page = m_pages.emplace_back(Texture::Blank({kPageSide, kPageRows}), ShelfPacker(kPageSide));
     return {&page.texture, page.packer.Reserve(size).value()};
 }
 

@@ -15,11 +15,16 @@ namespace engine {
 
 /// A part of a texture.
 struct TexturePatch {
+    /// All of it.
+    static TexturePatch Whole(const Texture& texture);
+
     /// By fractions from its bottom left.
     TexturePatch Part(const Area& fractions) const { return {texture, {uv.At(fractions.min), uv.At(fractions.max)}}; }
 
     const Texture* texture = nullptr;
-    Area uv{{0, 1}, {1, 0}}; ///< From the bottom left to the top right, which a texture counts downward.
+    /// In the texture's pixels, from the bottom left to the top right, which a texture counts downward. Not in
+    /// fractions of its size, as an atlas page grows taller while what it holds stays where it is.
+    Area uv;
 };
 
 struct SpritePatch {

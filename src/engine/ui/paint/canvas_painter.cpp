@@ -35,7 +35,7 @@ in vec4 color;
 out vec4 result;
 void main()
 {
-    result = clamp(texture(picture, uv) * ramp.x + ramp.y, 0.0, 1.0) * color;
+    result = clamp(texture(picture, uv / vec2(textureSize(picture, 0))) * ramp.x + ramp.y, 0.0, 1.0) * color;
 })";
 
 constexpr std::string_view kPlainShader = R"(

@@ -1,8 +1,25 @@
 #include "engine/base/event.h"
 
+#include <atomic>
+
 namespace engine {
 
 using SharedOwner = std::weak_ptr<const void>;
+
+namespace {
+// Atomic, so that a handler made or dropped off the main thread is counted right too.
+std::atomic<int> g_handlers{0};
+} // namespace
+
+void detail::HandlerTally::Adjust(int change) noexcept
+{
+    g_handlers.fetch_add(change, std::memory_order_relaxed);
+}
+
+int detail::CountHandlers()
+{
+    return g_handlers.load(std::memory_order_relaxed);
+}
 
 bool Subscriber::IsAlive() const
 {

@@ -13,6 +13,25 @@
 
 namespace engine {
 
+namespace detail {
+
+/// Counts the handlers that events hold, for the census: one for each stored handler, wherever the event lives.
+class HandlerTally {
+public:
+    HandlerTally() noexcept { Adjust(1); }
+    HandlerTally(const HandlerTally& /*other*/) noexcept { Adjust(1); }
+    HandlerTally& operator=(const HandlerTally& /*other*/) noexcept = default;
+    ~HandlerTally() { Adjust(-1); }
+
+private:
+    static void Adjust(int change) noexcept;
+};
+
+/// Handlers held by every event at this moment, those of owners that are gone but not yet swept out included.
+int CountHandlers();
+
+} // namespace detail
+
 /// Names one handler of one event, for removing it.
 enum class Subscription : std::uint64_t { None = 0 };
 
@@ -119,6 +138,7 @@ private:
         Subscription id;
         Subscriber owner;
         Handler handler;
+        detail::HandlerTally tally{};
     };
     using Entries = std::vector<Entry>;
 

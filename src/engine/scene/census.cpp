@@ -1,5 +1,6 @@
 #include "engine/scene/census.h"
 
+#include "engine/base/event.h"
 #include "engine/scene/node.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
@@ -25,6 +26,7 @@ Census TakeCensus()
         .tasks = detail::CountFibers(false),
         .routines = detail::CountFibers(true),
         .delayedCalls = Runtime::Current().DelayedCallCount(),
+        .handlers = detail::CountHandlers(),
     };
     for (const Ref<Node>& top : Scenes::TopNodes()) {
         census.nodes += CountTree(*top);

@@ -9,6 +9,7 @@ struct Census {
     int tasks = 0;        ///< Unfinished tasks.
     int routines = 0;     ///< Unfinished routines.
     int delayedCalls = 0; ///< Calls waiting for their moment.
+    int handlers = 0;     ///< Handlers held by events anywhere.
 };
 
 Census TakeCensus();

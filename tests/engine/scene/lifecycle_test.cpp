@@ -1,4 +1,5 @@
 #include "engine/base/slot.h"
+#include "engine/scene/census.h"
 #include "tests/engine/scene/probe.h"
 
 namespace tests {
@@ -287,6 +288,27 @@ TEST_F(Lifecycle, EventsCallASnapshotAndSkipTheDead)
     EXPECT_EQ(calls, "first0 first1 mortal1 second0 ");
     EXPECT_TRUE(TookError("broken handler"));
     EXPECT_EQ(event.Count(), 1);
+}
+
+TEST_F(Lifecycle, TheCensusCountsEveryHandlerThatAnEventHolds)
+{
+    const int before = TakeCensus().handlers;
+    {
+        auto event = std::make_unique<Event<>>();
+        Probe& mortal = AddProbe("a");
+        const Subscription kept = event->Add([] {});
+        event->Add(mortal, [] {});
+        // A handler added during a raise copies the list; the copy walked by the raise must not stay counted.
+        event->Add([&event] { event->Add([] {}); });
+        event->Raise();
+        EXPECT_EQ(TakeCensus().handlers, before + 4);
+        event->Remove(kept);
+        event->Remove(Subscriber(mortal));
+        EXPECT_EQ(TakeCensus().handlers, before + 2);
+        const Event<> copy = *event;
+        EXPECT_EQ(TakeCensus().handlers, before + 2);
+    }
+    EXPECT_EQ(TakeCensus().handlers, before);
 }
 
 TEST_F(Lifecycle, ANewParentKeepsTheWorldPose)

@@ -4,6 +4,7 @@
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
 #include "engine/ui/graphics/text.h"
 #include "game/cloudsave/cloud_save.h"
 #include "game/combat/characters/enemy.h"
@@ -175,6 +176,32 @@ TEST_F(RunTest, AWinWhileTheFloorChangesStillHasItsPortal)
     AwaitFloor();
     EXPECT_TRUE(PortalOpens());
     EXPECT_FALSE(Exit().canTrigger);
+}
+
+TEST_F(RunTest, EveryEnemyStandsOnTheFloorWhereTheHeroCanWalkToIt)
+{
+    constexpr int kFloorsOfEachAct = 12;
+    constexpr float kOnTheMesh = 0.3F; // Metres.
+    std::vector<std::string> astray;
+    for (const char* name : {"crypt_1", "moss_1", "frost_1", "ember_1", "throne_1"}) {
+        Enter(Level(name));
+        for (int floor = 0; floor < kFloorsOfEachAct; ++floor) {
+            const Vec3 start = Hero::Instance->Position();
+            ASSERT_FALSE(Run().enemies.empty()) << name;
+            for (const Ref<Enemy>& enemy : Run().enemies) {
+                const Vec3 at = enemy->GetNode().Position();
+                const std::optional<Vec3> ground = Navigation::Nearest(at, kOnTheMesh);
+                if (!ground || !Navigation::PathLength(start, at)) {
+                    astray.push_back(fmt::format("{}, floor {}: {} at ({:.1f}, {:.1f}, {:.1f})", name, floor + 1,
+                                                 enemy->GetNode().Name(), at.x, at.y, at.z));
+                }
+            }
+            Exit().OnButtonPressed();
+            AwaitFloor();
+        }
+        GoHome();
+    }
+    EXPECT_THAT(astray, testing::IsEmpty());
 }
 
 TEST_F(RunTest, AFloorWithoutAnExitCanBeWon)

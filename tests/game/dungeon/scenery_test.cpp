@@ -96,6 +96,31 @@ TEST_F(SceneryTest, AClosedChestOffersItselfWhileTheHeroIsNear)
     EXPECT_FALSE(chest.FindChild("Hint")->IsActiveSelf());
 }
 
+TEST_F(SceneryTest, LeavingAChestOrAnExitTakesNoButtonFromTheOneTheHeroStepsOnto)
+{
+    // Their volumes, of 1.7 m and 1.6 m, do not overlap.
+    Node& chest = Place("dungeon/markers/Prop_TreasureChest", 6);
+    Node& portal = Place("dungeon/town_portal", 6);
+    portal.SetPosition(chest.Position() + kRight * 3.5F);
+    RunFrames(2);
+    const auto shows = [] { return SkillButtonViewManager::instance->interactButtonRoot->IsActiveSelf(); };
+    for (int crossing = 0; crossing < 4; ++crossing) {
+        Node& onto = crossing % 2 == 0 ? chest : portal;
+        Hero().SetPosition(onto.Position());
+        RunSeconds(0.2F);
+        EXPECT_TRUE(shows()) << "on the " << onto.Name();
+    }
+
+    // A foe that leaves the chest is not the hero.
+    Node& passer = DungeonManager::instance->enemies.front()->GetNode();
+    passer.SetPosition(chest.Position());
+    passer.SetActive(true);
+    RunFrames(2);
+    passer.SetPosition(chest.Position() - kRight * 6.0F);
+    RunSeconds(0.2F);
+    EXPECT_TRUE(shows()) << "on the portal";
+}
+
 TEST_F(SceneryTest, TheTutorialChestHoldsTwoLessonRunes)
 {
     const auto runes = TutorialKeyChest::LessonRunes();

@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/text.h"
 #include "game/combat/characters/hero.h"
 #include "game/core/startup/game_mananger.h"
+#include "game/core/ui/general_loading_screen.h"
 #include "game/progression/runes/inventory_ui.h"
 #include "game/progression/runes/rune_equiper.h"
 #include "tests/game/town_test.h"
@@ -11,6 +12,7 @@ namespace {
 using namespace engine;
 using namespace ProjectVQ;
 using namespace ProjectVQ::Data;
+using UI::GeneralLoadingScreen;
 using UI::InventoryUI;
 using Rune = RuneEquiper::Rune;
 
@@ -199,6 +201,54 @@ TEST_F(RuneScreen, ThePageRecycleRefundsEveryRuneOfTheShownPageInOneAdd)
     Screen().RecyclePage();
     ASSERT_TRUE(RunUntil([] { return Record().Hammer() == 53; }));
     EXPECT_EQ(Equiper().info->AllRunes, RuneEquiper::Runes{elsewhere});
+}
+
+TEST_F(RuneScreen, ASalvageWhoseRemovalOrHammersFailKeepsTheRuneAndGivesNoHammers)
+{
+    for (const std::string failed : {"/Hammer", "OwingRune/"}) {
+        const Rune kept = Give({{kAttack, {0, 0}}}, RuneData::kEquipGrid, {0, 0});
+        const Rune salvaged = Give({{kAttack, {0, 0}}, {kMaxHealth, {1, 0}}}, RuneData::kEquipGrid, {1, 0});
+        const int attack = Attack();
+        Open();
+        Services().Requests().Fail({.path = failed});
+        Screen().Salvage(WidgetOf(salvaged));
+        ASSERT_TRUE(RunUntil([] { return !GeneralLoadingScreen::Instance->simpleSaveRoot->IsActive(); })) << failed;
+
+        EXPECT_EQ(StoredInt("Hammer"), 50) << failed;
+        EXPECT_EQ(Record().Hammer(), 50) << failed;
+        EXPECT_EQ(std::ranges::count(Equiper().info->AllRunes, salvaged), 1) << failed;
+        EXPECT_TRUE(WidgetOf(salvaged)) << failed;
+        EXPECT_EQ(StoredInt("OwingRune/" + salvaged->UID + "/Level"), 1) << failed << ": the record keeps it";
+        EXPECT_EQ(Record().GetAllRuneCount(), Count(Equiper().info->AllRunes)) << failed << ": and so does its cache";
+        EXPECT_EQ(kept->AbilityInstance[0]->Mutiply, 2) << failed << ": the chain is whole again";
+        EXPECT_EQ(Attack(), attack) << failed;
+
+        MenuManager::instance->SetRuneView(false);
+        Equiper().info->AllRunes.clear();
+        Await(Equiper().info->SaveAllPageAndEquiped());
+        StartAgain();
+    }
+}
+
+TEST_F(RuneScreen, APageRecyclePaysOnlyForTheRunesRemovedAndAllComeBackWhenTheHammersFail)
+{
+    const Rune first = Give({{kAttack, {0, 0}}}, 0, {0, 0});
+    const Rune second = Give({{kAttack, {0, 0}}, {kAttack, {1, 0}}}, 0, {2, 0});
+    Open();
+    Services().Requests().Fail({.path = "OwingRune/" + second->UID});
+    Screen().RecyclePage();
+    ASSERT_TRUE(RunUntil([] { return !GeneralLoadingScreen::Instance->simplePanelRoot->IsActive(); }));
+    EXPECT_EQ(StoredInt("Hammer"), 51) << "the first rune's salvage only";
+    EXPECT_EQ(Equiper().info->AllRunes, RuneEquiper::Runes{second});
+    EXPECT_TRUE(WidgetOf(second));
+
+    Services().Requests().Fail({.path = "/Hammer"});
+    Screen().RecyclePage();
+    ASSERT_TRUE(RunUntil([] { return !GeneralLoadingScreen::Instance->simplePanelRoot->IsActive(); }));
+    EXPECT_EQ(StoredInt("Hammer"), 51);
+    EXPECT_EQ(Equiper().info->AllRunes, RuneEquiper::Runes{second});
+    EXPECT_EQ(StoredInt("OwingRune/" + second->UID + "/Level"), 1) << "written back";
+    EXPECT_TRUE(Saved("OwingRune/" + first->UID).IsNull());
 }
 
 TEST_F(RuneScreen, ARefusedCellPurchaseLiftsTheBlockerAndLeavesTheCellLocked)

@@ -91,6 +91,7 @@ std::vector<Figure> Measure()
         {"tasks", count(census.tasks)},
         {"routines", count(census.routines)},
         {"delayed calls", count(census.delayedCalls)},
+        {"handlers", count(census.handlers)},
         {"tweens", count(Tween::LiveCount())},
         {"timers", count(Pellorin::GameCore::Tool::TimerManager::HeldCount())},
         {"pooled copies", count(PooledCopies())},

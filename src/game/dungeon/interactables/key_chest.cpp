@@ -102,13 +102,17 @@ void KeyChest::OnTriggerEnter(Collider& other)
         return;
     }
     SkillButtonViewManager::instance->ShowInteractButton(IfAlive(*this, [this] { ButtonPress(); }),
-                                                         SkillButtonViewManager::InteractType::Chest);
+                                                         SkillButtonViewManager::InteractType::Chest, this);
     interactHintObject->SetActive(true);
 }
 
-void KeyChest::OnTriggerExit(Collider& /*other*/)
+void KeyChest::OnTriggerExit(Collider& other)
 {
-    SkillButtonViewManager::instance->HideInteractButton();
+    // Only the hero's leaving: loot or a foe passing by must not take the button away.
+    if (!other.GetNode().HasTag("Player")) {
+        return;
+    }
+    SkillButtonViewManager::instance->HideInteractButtonOf(*this);
     interactHintObject->SetActive(false);
 }
 

@@ -53,14 +53,14 @@ void ExitPoint::OnTriggerEnter(Collider& other)
         Enter();
     } else {
         SkillButtonViewManager::instance->ShowInteractButton(IfAlive(*this, [this] { OnButtonPressed(); }),
-                                                             SkillButtonViewManager::InteractType::Portal);
+                                                             SkillButtonViewManager::InteractType::Portal, this);
     }
 }
 
 void ExitPoint::OnTriggerExit(Collider& other)
 {
     if (!triggerEventWhenEnter && other.GetNode().HasTag("Player")) {
-        DisableInstanceButton();
+        SkillButtonViewManager::instance->HideInteractButtonOf(*this);
     }
 }
 

@@ -120,6 +120,11 @@ private:
     engine::Task<> IERunRandomRune(RuneWidget widget);
     engine::Task<> StartSalvage();
     engine::Task<> SalvageRunes(Runes runes);
+    /// Salvage is paid for by the runes' removal from the record. Hammers come only for the runes removed, and when
+    /// the hammers cannot be written those runes are written back: what fails comes back to the screen, so that a
+    /// failed request neither loses the runes nor gives hammers for nothing. `busy` shows until the balance is read.
+    engine::Task<> PaySalvage(Runes runes, std::vector<engine::Task<>> removals, engine::Ref<engine::Node> busy = {});
+    void BringBack(const Runes& runes);
     engine::Task<> StartUnlock();
     engine::Task<> OnDBWrote();
     void SetUnlockingSlot();

@@ -28,7 +28,6 @@ constexpr float kFirstSweepSeconds = 0.04F;
 constexpr float kSecondSweepSeconds = 0.08F;
 constexpr float kRevealSeconds = 0.12F;
 constexpr float kRevealHoldSeconds = 1;
-constexpr float kWritePollSeconds = 0.001F;
 constexpr float kLateRefreshSeconds = 1;
 constexpr int kLeastBurst = 20;
 constexpr int kMostBurst = 40; ///< Exclusive.
@@ -61,14 +60,16 @@ Task<> Refund(std::string currency, int amount)
     }
 }
 
-/// Hammers back for a salvaged rune; the busy panel stays until the balance is read again.
-Task<> RefundSalvage(int refund, Ref<Node> panel)
+/// Whether a write of the record went through; one that failed is logged.
+Task<bool> Written(Task<> write)
 {
-    const BusyPanel shown(panel);
-    if (co_await Charged(CurrencyModifier::AddHammer(refund))) {
-        co_await Record().ReloadHammer();
+    try {
+        co_await write;
+        co_return true;
+    } catch (const std::exception& failure) {
+        Log::Warning("[InventoryUI] a rune write failed: {}", failure.what());
+        co_return false;
     }
-    GameMananger::Instance().UpdateTextWithPlayer();
 }
 
 /// An entry of a cost list by level; the table must have one.
@@ -311,12 +312,12 @@ Task<> InventoryUI::StartSalvage()
     KeepCacheOfRunes();
     const Ref<Node> busy = GeneralLoadingScreen::Instance->simpleSaveRoot;
     busy->SetActive(true);
-    static_cast<void>(RuneModifier::Remove(rune));
+    const Task<> removal = RuneModifier::Remove(rune);
     equiper.UpdateAllMutiply();
     TurnOffAllHighlights();
     RefreshStatsText();
 
-    static_cast<void>(RefundSalvage(SalvageOf(*rune), busy));
+    static_cast<void>(PaySalvage({rune}, {removal}, busy));
 
     if (m_hammerBurst && widget) {
         m_hammerBurst->SetPosition(widget->GetNode().Position());
@@ -347,29 +348,65 @@ Task<> InventoryUI::SalvageRunes(Runes runes)
     const BusyPanel working;
     RuneEquiper& equiper = Equiper();
     std::vector<Task<>> writes;
-    int refund = 0;
     for (const auto& rune : runes) {
         if (rune->InPageIndex == RuneData::kEquipGrid) {
             equiper.RemoveAbilities(rune);
         }
         std::erase(equiper.info->AllRunes, rune);
         writes.push_back(RuneModifier::Remove(rune));
-        refund += SalvageOf(*rune);
     }
     KeepCacheOfRunes();
-    const Task<bool> add = Charged(CurrencyModifier::AddHammer(refund));
-    while (!add.IsDone() || std::ranges::any_of(writes, [](const Task<>& write) { return !write.IsDone(); })) {
-        co_await RealSeconds(kWritePollSeconds);
-    }
-    for (const Task<>& write : writes) {
-        if (const std::exception_ptr failure = write.Failure()) {
-            Log::Warning("[InventoryUI] a salvaged rune stays in the record until the next save");
-        }
-    }
     equiper.UpdateAllMutiply();
     RefreshStatsText();
+    co_await PaySalvage(std::move(runes), std::move(writes));
+    RefreshOwingRune();
+    RefreshEquipRune();
+}
+
+Task<> InventoryUI::PaySalvage(Runes runes, std::vector<Task<>> removals, Ref<Node> busy)
+{
+    std::optional<BusyPanel> shown;
+    if (busy) {
+        shown.emplace(busy);
+    }
+    Runes removed;
+    Runes comeBack;
+    int refund = 0;
+    for (std::size_t i = 0; i < runes.size(); ++i) {
+        if (co_await Written(removals[i])) {
+            removed.push_back(runes[i]);
+            refund += SalvageOf(*runes[i]);
+        } else {
+            comeBack.push_back(runes[i]);
+        }
+    }
+    if (!co_await Charged(CurrencyModifier::AddHammer(refund))) {
+        for (const auto& rune : removed) {
+            if (!co_await Written(RuneModifier::Set(rune))) {
+                Log::Warning("[InventoryUI] a rune that was not salvaged stays out of the record until the next save");
+            }
+        }
+        std::ranges::copy(removed, std::back_inserter(comeBack));
+    }
+    if (!comeBack.empty()) {
+        BringBack(comeBack);
+    }
     co_await Record().ReloadHammer();
     GameMananger::Instance().UpdateTextWithPlayer();
+}
+
+void InventoryUI::BringBack(const Runes& runes)
+{
+    RuneEquiper& equiper = Equiper();
+    for (const auto& rune : runes) {
+        equiper.info->AllRunes.push_back(rune);
+        if (rune->InPageIndex == RuneData::kEquipGrid) {
+            equiper.SimpleAddStatsWithRune(rune);
+        }
+    }
+    KeepCacheOfRunes();
+    equiper.UpdateAllMutiply();
+    RefreshStatsText();
     RefreshOwingRune();
     RefreshEquipRune();
 }

@@ -38,11 +38,21 @@ Ref<SkillButton> SkillButtonViewManager::GetSkillButtonView(SkillButton::SkillBu
     return button == skillButtonViews.end() ? nullptr : *button;
 }
 
-void SkillButtonViewManager::ShowInteractButton(std::function<void()> action, InteractType interactType)
+void SkillButtonViewManager::ShowInteractButton(std::function<void()> action, InteractType interactType,
+                                                Ref<Component> owner)
 {
     onInteractButtonPressed = std::move(action);
+    interactOwner = std::move(owner);
     interactiveIcon->SetSprite(interactType == InteractType::Portal ? portalSprite : chestSprite);
     interactButtonRoot->SetActive(true);
+}
+
+void SkillButtonViewManager::HideInteractButtonOf(const Component& owner) const
+{
+    // One whose owner has gone, or that never named one, may be anybody's.
+    if (!interactOwner || interactOwner.Get() == &owner) {
+        HideInteractButton();
+    }
 }
 
 void SkillButtonViewManager::Button_OnInteractButtonPressed() const

@@ -16,9 +16,14 @@ public:
 
     engine::Ref<SkillButton> GetSkillButtonView(SkillButton::SkillButtonType skillButoon) const;
 
-    /// The action is kept after the button hides, so it must not hold on to what may be destroyed.
-    void ShowInteractButton(std::function<void()> action, InteractType interactType);
+    /// The action is kept after the button hides, so it must not hold on to what may be destroyed. `owner` is what
+    /// offers it, such as a portal or a chest.
+    void ShowInteractButton(std::function<void()> action, InteractType interactType,
+                            engine::Ref<engine::Component> owner = {});
     void HideInteractButton() const { interactButtonRoot->SetActive(false); }
+    /// Hides it only while it is `owner`'s, so that the hero leaving one chest or exit does not take the button from
+    /// another that it stands on.
+    void HideInteractButtonOf(const engine::Component& owner) const;
     void Button_OnInteractButtonPressed() const;
 
     engine::Ref<SkillButton> mainHandSkillbutton;
@@ -33,5 +38,6 @@ private:
     engine::Sprite chestSprite;
     engine::Ref<engine::Image> interactiveIcon;
     std::function<void()> onInteractButtonPressed;
+    engine::Ref<engine::Component> interactOwner;
     std::vector<engine::Ref<SkillButton>> skillButtonViews;
 };

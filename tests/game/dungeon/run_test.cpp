@@ -277,8 +277,8 @@ TEST_F(RunTest, TimeBallsExtendTheLimitUntilItKillsTheHero)
 {
     Enter(Level("crypt_1", LevelType::TimeLimit));
     ConditionAs<DungeonWinningCondition_TimeLimit>().timer = 1;
-    SceneItemDroper::DropAddTimeObject(Hero::Instance->Position());
-    RunSeconds(10);
+    SceneItemDroper::DropAddTimeObject(Hero::Instance->Position()); // The shipped hourglass adds 25 s.
+    RunSeconds(25);
     EXPECT_GT(Hero::Instance->GetValueFromCombatUnit(Const::HP), 0);
     RunSeconds(1.5F);
     EXPECT_LE(Hero::Instance->GetValueFromCombatUnit(Const::HP), 0);

@@ -334,22 +334,31 @@ TEST_F(FightersTest, AnEliteIsBiggerTougherAndCarriesItsModifier)
     EXPECT_THAT(elite.animator->GetNode().WorldScale(), IsNear(Vec3(1.5F)));
 }
 
-TEST_F(FightersTest, AFrightenedEnemyRunsOffAndGetsItsSpeedBack)
-{
-    auto& enemy = Build(R"(
-        extends: fighters/enemy
-        position: [2, 0, 0]
-        Enemy: {dataSourceID: 900, hpBarPrefab: !remove }
-        BehaviorTree: {repeat: false, root: {Fear: {fearMinDistance: 4, fearDistance: 5}}}
-        children: {Body: {children: {Model: {Animator: {clip: {length: 1}}}}}}
-    )")
-                      .Get<Enemy>();
-    GameManager::Instance().Initial(enemy);
-    enemy.SetStatsWithData();
-    Stat(enemy, Const::MovementSpeed).Set(20);
-    enemy.agent->SetSpeed(2);
-    enemy.behaviorTree->SetEnabled(true);
+class FrightTest : public FightersTest {
+protected:
+    /// An enemy whose tree is a single `Fear`, walking at agent speed 2 with a movement stat that makes fleeing 5.
+    Enemy& Frighten(const Vec3& position, float giveupTime)
+    {
+        const std::string yaml = fmt::format(R"(
+            extends: fighters/enemy
+            Enemy: {{dataSourceID: 900, hpBarPrefab: !remove }}
+            BehaviorTree: {{repeat: false, root: {{Fear: {{fearMinDistance: 4, fearDistance: 5, giveupTime: {}}}}}}}
+            children: {{Body: {{children: {{Model: {{Animator: {{clip: {{length: 1}}}}}}}}}}}}
+        )",
+                                             giveupTime);
+        auto& enemy = Build(yaml, {.position = position}).Get<Enemy>();
+        GameManager::Instance().Initial(enemy);
+        enemy.SetStatsWithData();
+        Stat(enemy, Const::MovementSpeed).Set(20);
+        enemy.agent->SetSpeed(2);
+        enemy.behaviorTree->SetEnabled(true);
+        return enemy;
+    }
+};
 
+TEST_F(FrightTest, AFrightenedEnemyRunsOffAndGetsItsSpeedBack)
+{
+    const Enemy& enemy = Frighten({2, 0, 0}, 2);
     RunFrames(3);
     EXPECT_FLOAT_EQ(enemy.agent->Speed(), 5);
     RunSeconds(3);
@@ -357,23 +366,10 @@ TEST_F(FightersTest, AFrightenedEnemyRunsOffAndGetsItsSpeedBack)
     EXPECT_EQ(enemy.agent->Speed(), 2);
 }
 
-TEST_F(FightersTest, AFrightenedEnemyWithNowhereToRunKeepsItsSpeed)
+TEST_F(FrightTest, AFrightenedEnemyWithNowhereToRunKeepsItsSpeed)
 {
     // Far off the floor's mesh, so no way out can be found and no speed is put aside.
-    auto& enemy = Build(R"(
-        extends: fighters/enemy
-        position: [300, 0, 300]
-        Enemy: {dataSourceID: 900, hpBarPrefab: !remove }
-        BehaviorTree: {repeat: false, root: {Fear: {fearMinDistance: 4, fearDistance: 5, giveupTime: 0.5}}}
-        children: {Body: {children: {Model: {Animator: {clip: {length: 1}}}}}}
-    )")
-                      .Get<Enemy>();
-    GameManager::Instance().Initial(enemy);
-    enemy.SetStatsWithData();
-    Stat(enemy, Const::MovementSpeed).Set(20);
-    enemy.agent->SetSpeed(2);
-    enemy.behaviorTree->SetEnabled(true);
-
+    const Enemy& enemy = Frighten({300, 0, 300}, 0.5F);
     RunFrames(3);
     EXPECT_EQ(enemy.agent->Speed(), 2);
     RunSeconds(2);

@@ -1,6 +1,8 @@
 #include "engine/reflect/type_info.h"
 
+#include "engine/base/slot.h"
 #include "engine/base/text.h"
+#include "engine/reflect/registry.h"
 
 #include <cxxabi.h>
 
@@ -23,6 +25,8 @@ Registry& Registered()
     static Registry registry;
     return registry;
 }
+
+Slot<Types::MadeHook> madeHook;
 
 template <class Access>
 const Access* FindNamed(const std::vector<std::pair<std::string, std::unique_ptr<Access>>>& list, std::string_view name)
@@ -176,6 +180,9 @@ Types::Blank Types::Make(std::string_view typeName, const Value& fields)
     }
     blank.owner = blank.type->Create();
     blank.object = blank.owner.get();
+    if (const MadeHook* hook = madeHook.Peek(); hook && *hook) {
+        (*hook)(*blank.type, fields);
+    }
     return blank;
 }
 
@@ -202,6 +209,21 @@ Value Types::WithType(const Value& value, const std::type_info& type)
             .entries = {{ShortName(type), value, value.file, value.line}},
             .file = value.file,
             .line = value.line};
+}
+
+std::vector<const TypeInfo*> Types::All()
+{
+    std::vector<const TypeInfo*> types;
+    for (const auto& [type, getter] : Registered().byType) {
+        types.push_back(&getter());
+    }
+    std::ranges::sort(types, {}, &TypeInfo::Name);
+    return types;
+}
+
+void Types::SetMadeHook(MadeHook hook)
+{
+    *madeHook = std::move(hook);
 }
 
 std::unique_ptr<Configurable> Types::Clone(const Configurable& original, const Twins& twins)

@@ -2,8 +2,12 @@
 #include "engine/assets/content.h"
 #include "engine/assets/tree_builder.h"
 #include "engine/base/text.h"
+#include "engine/reflect/registry.h"
 #include "engine/scene/component.h"
 #include "engine/ui/controls/button.h"
+#include "game/combat/hits/hit_box_variants.h"
+#include "game/combat/hits/spell_modifiers.h"
+#include "game/combat/projectiles/bullet_base.h"
 #include "tests/game/content_check/checks.h"
 
 #include <functional>
@@ -267,9 +271,85 @@ public:
     ~ReferenceHearing() { engine::SetReferenceHook({}); }
 };
 
+/// Notes each class that content makes while it lives.
+class MadeHearing {
+public:
+    explicit MadeHearing(std::vector<Making>& made)
+    {
+        engine::Types::SetMadeHook([&made](const engine::TypeInfo& type, const Value& written) {
+            const std::string file = written.file ? *written.file : std::string();
+            made.push_back({type.Name(), file.substr(0, file.rfind(".yaml")), written.line});
+        });
+    }
+    MadeHearing(const MadeHearing&) = delete;
+    MadeHearing& operator=(const MadeHearing&) = delete;
+    ~MadeHearing() { engine::Types::SetMadeHook({}); }
+};
+
+template <class T>
+bool Carries(const engine::Node& node)
+{
+    return std::ranges::any_of(node.ComponentList(), [](const auto& c) { return dynamic_cast<const T*>(c.get()); }) ||
+           std::ranges::any_of(node.ChildList(), [](const auto& child) { return Carries<T>(*child); });
+}
+
+/// The hit boxes of a tree. One of a zone strikes the same foes again and again, and one of a shot or a spell
+/// modifier goes back to its pool and out again with the hits it has counted.
+void NoteHitBoxes(std::string_view path, const engine::Node& node, bool pooled, Uses& uses)
+{
+    for (const auto& component : node.ComponentList()) {
+        const auto* box = dynamic_cast<const ProjectVQ::HitBox*>(component.get());
+        if (!box) {
+            continue;
+        }
+        uses.boxes.push_back({.row = box->sourceName,
+                              .where = fmt::format("{}.yaml, node {}", path, node.Path()),
+                              .isZone = dynamic_cast<const ProjectVQ::HitBox_DamageOverTime*>(box) != nullptr,
+                              .isPooled = pooled});
+    }
+    for (const auto& child : node.ChildList()) {
+        NoteHitBoxes(path, *child, pooled, uses);
+    }
+}
+
 bool IsDocument(std::string_view path)
 {
     return std::ranges::any_of(kDocumentFolders, [path](std::string_view folder) { return path.starts_with(folder); });
+}
+
+/// The content files that a file names: templates, assets and the like, by their paths.
+void NoteReferences(std::string_view path, const Value& document, Uses& uses)
+{
+    std::set<std::string>& named = uses.refers[std::string(path)];
+    Walk(document, "", [&named](const Value& value, std::string_view /*key*/) {
+        const std::string file = value.text.substr(0, value.text.find('#'));
+        if (value.kind == Value::Kind::Scalar && !IsParameter(value) && Content::Has(file)) {
+            named.insert(file);
+        }
+    });
+}
+
+/// The game opens its scenes, settings and the members of its sets by themselves.
+void NoteOpened(const std::vector<std::string>& paths, Uses& uses)
+{
+    for (const std::string& path : paths) {
+        if (path.starts_with("scenes/") || path.starts_with("settings/")) {
+            uses.opened.insert(path);
+        }
+        if (!path.starts_with("sets/") && !path.starts_with("settings/")) {
+            continue;
+        }
+        try {
+            NoteReferences(path, *Content::Document(path), uses);
+            if (path.starts_with("sets/")) {
+                for (const Value& entry : Content::Document(path)->AsList()) {
+                    std::ranges::copy(Members(entry.AsText()), std::inserter(uses.opened, uses.opened.end()));
+                }
+            }
+        } catch (const std::exception&) {
+            // A broken document is its own fault, found where it is read.
+        }
+    }
 }
 
 /// The entries of a set name templates, or folders of them.
@@ -311,9 +391,15 @@ void CheckFiles(Findings& findings, Uses& uses)
             composed[path] = std::nullopt;
         }
         pieces.insert(inside.begin(), inside.end());
+        uses.refers[path].insert(inside.begin(), inside.end());
+        if (composed[path]) {
+            NoteReferences(path, *composed[path], uses);
+        }
     }
+    NoteOpened(paths, uses);
     Referred referred;
     const ReferenceHearing hearing(referred, uses.clickedFields);
+    const MadeHearing making(uses.made);
     std::vector<std::pair<std::string, engine::Ref<engine::Node>>> wholes;
     FileUses named;
     for (const auto& [path, document] : composed) {
@@ -337,6 +423,9 @@ void CheckFiles(Findings& findings, Uses& uses)
     }
     for (const auto& [path, tree] : wholes) {
         CheckButtons(findings, path, *tree, referred);
+        const bool pooled =
+            Carries<ProjectVQ::Bullet::BulletBase>(*tree) || Carries<ProjectVQ::SpellMechanicModifier>(*tree);
+        NoteHitBoxes(path, *tree, pooled, uses);
     }
     CheckSets(findings);
     CheckFileUses(findings, named, uses, paths);

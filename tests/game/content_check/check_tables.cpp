@@ -87,6 +87,8 @@ constexpr std::array kPositions{"MainHand", "OffHand", "TwoHand", "Talisman", "P
                                 "Armor",    "Helm",    "Helmet",  "Boots"};
 constexpr std::array kChestTables{"ChestData", "ShopChestData", "BattlePassChestData"};
 constexpr std::array kFormulas{"DamageBase", "DamageMultiplier", "ElementMultiplier", "SkillMutliplier"};
+constexpr int kNoGroup = -1;
+constexpr int kUnlimitedHits = 99;
 constexpr std::array kModifierEvents{"OnSpawn", "OnHit", "OnCriticalHit", "OnKill"};
 constexpr int kHeroLevels = 30; ///< The hero's levels that experience reaches.
 
@@ -204,6 +206,22 @@ void FollowLinks(const Tables& tables, Uses& uses)
                 case Target::Term:
                     uses.terms.push_back({std::string(link.to) + entry, where});
                     break;
+                }
+            }
+        }
+    }
+}
+
+/// The game opens what a table's cell names by its path, alone or among the entries of a list.
+void NoteOpened(const Tables& tables, Uses& uses)
+{
+    for (const std::string& path : Content::List(kFolder, ".json")) {
+        for (const Json& row : tables.Rows(path.substr(kFolder.size() + 1))) {
+            for (const auto& [column, cell] : row.Members()) {
+                for (const std::string& entry : cell.IsText() ? Entries(cell.Text()) : std::vector<std::string>{}) {
+                    if (!entry.empty() && Content::Has(entry)) {
+                        uses.opened.insert(entry);
+                    }
                 }
             }
         }
@@ -519,6 +537,71 @@ void CheckBullets(const Tables& tables, const Uses& uses)
     }
 }
 
+/// A box hits until its count reaches the row's limit, and its count starts again only when some swing ends: a zone
+/// and a pooled copy need no limit at all.
+void CheckHitLimits(const Tables& tables, const std::vector<BoxUse>& boxes)
+{
+    for (const BoxUse& box : boxes) {
+        for (const Json& row : tables.Rows("BulletData")) {
+            if (row["Name"].Text() != box.row) {
+                continue;
+            }
+            const int limit = row["MaxHitOneTime"].Or(0);
+            if (limit < 1) {
+                tables.Break("BulletData", row,
+                             fmt::format("MaxHitOneTime {} lets the box at {} hit nobody", limit, box.where));
+            } else if (limit != kUnlimitedHits && (box.isZone || box.isPooled)) {
+                tables.Break("BulletData", row,
+                             fmt::format("MaxHitOneTime {} runs out for the box at {}, {}: write {} for no limit",
+                                         limit, box.where,
+                                         box.isZone ? "a zone, which strikes whoever stays inside again and again"
+                                                    : "on a pooled copy, which keeps its count from one flight to "
+                                                      "the next",
+                                         kUnlimitedHits));
+            }
+            break;
+        }
+    }
+}
+
+/// Boxes of one group share their list of whom they hit, so a group is for boxes that share a limit: several rows,
+/// or one row on several boxes or on pooled copies. Every other row stands alone with -1; 0 is a group like any other.
+void CheckHitGroups(const Tables& tables, const std::vector<BoxUse>& boxes)
+{
+    std::map<int, int> boxesOfGroup;
+    for (const Json& row : tables.Rows("BulletData")) {
+        const auto named = [&row](const BoxUse& box) { return box.row == row["Name"].Text(); };
+        const auto pooled = [&named](const BoxUse& box) { return named(box) && box.isPooled; };
+        const int copies = std::ranges::any_of(boxes, pooled) ? 2 : 0;
+        boxesOfGroup[row["GroupID"].Or(0)] += std::max(copies, static_cast<int>(std::ranges::count_if(boxes, named)));
+    }
+    for (const Json& row : tables.Rows("BulletData")) {
+        const int group = row["GroupID"].Or(0);
+        if (!row.Has("GroupID")) {
+            tables.Break("BulletData", row,
+                         fmt::format("it gives no GroupID, which reads as group 0, shared with every row that gives "
+                                     "none: write {} for no group",
+                                     kNoGroup));
+            continue;
+        }
+        if (group == kNoGroup) {
+            continue;
+        }
+        if (const int count = row["MaxEffectCharacterCount"].Or(0); count < 1) {
+            tables.Break("BulletData", row,
+                         fmt::format("GroupID {} with MaxEffectCharacterCount {} lets its group strike once and then "
+                                     "nobody until the swing ends",
+                                     group, count));
+        }
+        if (boxesOfGroup[group] == 1) {
+            tables.Break("BulletData", row,
+                         fmt::format("GroupID {} is a group of one hit box, which shares its limit with nobody: "
+                                     "write {} for no group",
+                                     group, kNoGroup));
+        }
+    }
+}
+
 /// The rows that the hit boxes of a template name.
 std::set<std::string> SourcesIn(const engine::Value& value)
 {
@@ -598,6 +681,7 @@ void CheckTables(Findings& findings, Uses& uses)
     }
     const Tables tables(findings);
     FollowLinks(tables, uses);
+    NoteOpened(tables, uses);
     CheckCharacters(tables, uses);
     CheckRunes(tables);
     CheckEquipment(tables);
@@ -607,6 +691,8 @@ void CheckTables(Findings& findings, Uses& uses)
     CheckNeededRows(tables);
     CheckFighters(tables);
     CheckBullets(tables, uses);
+    CheckHitLimits(tables, uses.boxes);
+    CheckHitGroups(tables, uses.boxes);
     CheckModifiersAndItems(tables);
     CheckRowUses(tables, uses.rows);
 }

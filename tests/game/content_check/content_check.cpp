@@ -179,6 +179,7 @@ void ReadSources(const std::filesystem::path& folder, Uses& uses)
     static const std::regex sound(R"re("(event:/[^"\\]+)")re");
     static const std::regex sprite(R"re(Sprite::Find\("([^"\\]+)"\))re");
     static const std::regex literal(R"re("([^"\\]+)")re");
+    static const std::regex registration(R"re(ENGINE_REGISTER\((\w+)\))re");
     ClickBindings bindings;
     for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
         const std::string extension = file.path().extension().string();
@@ -202,6 +203,14 @@ void ReadSources(const std::filesystem::path& folder, Uses& uses)
         collect(sound, uses.sounds);
         collect(sprite, uses.sprites);
         bindings.Read(text);
+        for (std::sregex_iterator match(text.begin(), text.end(), literal), end; match != end; ++match) {
+            if (Content::Has((*match)[1].str())) {
+                uses.opened.insert((*match)[1].str());
+            }
+        }
+        for (std::sregex_iterator match(text.begin(), text.end(), registration), end; match != end; ++match) {
+            uses.registered.insert((*match)[1].str());
+        }
         for (std::sregex_iterator match(text.begin(), text.end(), termList), end; match != end; ++match) {
             const std::regex definition("\\b" + (*match)[1].str() + R"re(\b[^;=(]*\{([^;]*)\};)re");
             std::smatch list;
@@ -238,6 +247,8 @@ std::string_view NameOf(FaultKind kind)
         return "missing table row";
     case FaultKind::BrokenRule:
         return "broken rule";
+    case FaultKind::UnusedKind:
+        return "unused kind";
     }
     return "fault";
 }
@@ -254,6 +265,12 @@ std::vector<Fault> CheckContent(const std::filesystem::path& sources)
     check::ReadSources(sources, uses);
     check::CheckFiles(findings, uses);
     check::CheckTables(findings, uses);
+    // Classes that only tests register are no kinds of the game's.
+    std::vector<check::Kind> kinds = check::KindsContentCanName();
+    std::erase_if(kinds, [&uses](const check::Kind& kind) {
+        return !uses.registered.empty() && !uses.registered.contains(kind.name);
+    });
+    check::CheckKinds(findings, kinds, check::KindsInPlay(uses), check::ExcusedKinds());
     check::CheckTerms(findings, uses.terms);
     for (const check::Use& use : uses.untranslated) {
         findings.Add(FaultKind::MissingTerm, use.where,

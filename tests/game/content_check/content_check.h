@@ -16,6 +16,7 @@ enum class FaultKind {
     MissingSound,
     MissingTableRow,
     BrokenRule,
+    UnusedKind,
 };
 
 /// One thing in the content that a player would meet broken, with where to mend it.

@@ -1,4 +1,4 @@
-#include "tests/game/content_check/content_check.h"
+#include "tests/game/content_check/checks.h"
 #include "tests/support/world_test.h"
 
 #include <fstream>
@@ -126,10 +126,59 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenOnPurpose{"modifiers", FaultKind::BrokenRule, "SpellModiferData.json, the row with ID 1",
                         "Event must be one of OnSpawn, OnHit, OnCriticalHit, OnKill"},
         BrokenOnPurpose{"modifiers", FaultKind::BrokenRule, "SpellModiferData.json, the row with ID 2",
-                        "whose own row EchoShard carries its tag Storm, so that each spawn spawns it again"}),
+                        "whose own row EchoShard carries its tag Storm, so that each spawn spawns it again"},
+        BrokenOnPurpose{"hit_limits", FaultKind::BrokenRule, "BulletData.json, the row with ID 2",
+                        "MaxHitOneTime 1 runs out for the box at effects/fault_zone.yaml, node fault_zone, a zone"},
+        BrokenOnPurpose{
+            "hit_limits", FaultKind::BrokenRule, "BulletData.json, the row with ID 3",
+            "MaxHitOneTime 3 runs out for the box at effects/fault_shot.yaml, node fault_shot, on a pooled"},
+        BrokenOnPurpose{"hit_limits", FaultKind::BrokenRule, "BulletData.json, the row with ID 4",
+                        "MaxHitOneTime 0 lets the box at effects/fault_blow.yaml, node fault_blow hit nobody"},
+        BrokenOnPurpose{"hit_groups", FaultKind::BrokenRule, "BulletData.json, the row with ID 2",
+                        "it gives no GroupID, which reads as group 0"},
+        BrokenOnPurpose{"hit_groups", FaultKind::BrokenRule, "BulletData.json, the row with ID 3",
+                        "GroupID 7 with MaxEffectCharacterCount 0 lets its group strike once and then nobody"},
+        BrokenOnPurpose{"hit_groups", FaultKind::BrokenRule, "BulletData.json, the row with ID 4",
+                        "GroupID 8 is a group of one hit box"},
+        BrokenOnPurpose{"excused", FaultKind::UnusedKind, "effect step Snowball",
+                        "it is excused as unused, yet scenes/FaultSnowball.yaml:3 makes one"}),
     [](const testing::TestParamInfo<BrokenOnPurpose>& info) {
         return fmt::format("{}_{}", info.param.fixture, info.index);
     });
+
+TEST_F(ContentCheck, BoxesThatShareAGroupKeepIt)
+{
+    MountShippedContent();
+    Content::Mount(ProjectFolder() / "tests" / "content" / "faults" / "hit_groups");
+    const std::vector<Fault> faults = CheckContent({});
+    for (const std::string_view row : {"ID 5", "ID 6"}) {
+        EXPECT_TRUE(std::ranges::none_of(faults, [row](const Fault& fault) { return fault.where.ends_with(row); }))
+            << Listing(faults);
+    }
+}
+
+TEST(ContentCheckKinds, EachKindIsMadeOrExcusedAndEachExcuseNamesAKindLeftUnused)
+{
+    const std::vector<check::Kind> kinds{
+        {"Spark", "effect step"}, {"Haste", "buff"}, {"Stun", "buff"}, {"Glide", "tree task"}};
+    const std::map<std::string, std::string, std::less<>> made{{"Spark", "a.yaml:1"}, {"Stun", "b.yaml:4"}};
+    const std::array excused{check::Excused{"Stun", "worn off"}, check::Excused{"Glide", "no wings"},
+                             check::Excused{"Teleport", "gone"}};
+    check::Findings findings;
+    check::CheckKinds(findings, kinds, made, excused);
+    const std::vector<Fault> faults = findings.Take();
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"buff Haste", "no shipped content makes one"},
+        {"buff Stun", "it is excused as unused, yet b.yaml:4 makes one"},
+        {"Teleport", "content can name no such kind"},
+    };
+    ASSERT_EQ(faults.size(), expected.size()) << Listing(faults);
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        EXPECT_EQ(faults[i].kind, FaultKind::UnusedKind);
+        EXPECT_EQ(faults[i].where, expected[i].first);
+        EXPECT_THAT(faults[i].what, testing::HasSubstr(expected[i].second));
+    }
+}
 
 TEST_F(ContentCheck, FollowsTheTermsSoundsAndSpritesThatCodeNames)
 {

@@ -100,6 +100,7 @@ Task<> GameMananger::OnLogin(bool result)
     if (record->blockUser() == DBModifier::kBlocked) {
         HintView::instance->PlayHint("HintView_BlockUser");
         Log::Warning("HintView_BlockUser");
+        UI::GeneralLoadingScreen::Instance->ShowBlockedAccount();
         co_return;
     }
 

@@ -94,6 +94,8 @@ TEST_F(Startup, ABlockedAccountGetsNoFurtherAndCannotSignInAgain)
 
     EXPECT_FALSE(StartGame());
     EXPECT_TRUE(Logged("HintView_BlockUser"));
+    RunSeconds(10);
+    EXPECT_TRUE(GeneralLoadingScreen::Instance->blockedAccountRoot->IsActive());
     GameMananger::Instance().InitializePlayer([] { ADD_FAILURE(); });
     RunSeconds(1);
     EXPECT_EQ(CountRequests({.kind = RequestKind::SignIn}), 1);

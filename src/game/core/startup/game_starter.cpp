@@ -112,7 +112,7 @@ Task<> GameStarter::CheckIsMaintaining()
         co_return;
     }
     const Ref<GeneralLoadingScreen> screen = GeneralLoadingScreen::Instance;
-    screen->MaintainingStateRoot->SetActive(true);
+    screen->ShowNotice(screen->MaintainingStateRoot);
     screen->MaintainingStateText->SetText(state);
     screen->MaintainingRemainTimeText->SetText("");
     const std::int64_t serverTime = co_await DBModifier::GetTime();
@@ -136,7 +136,7 @@ Task<> GameStarter::CheckVersion()
     if (IsGameUpdate2Date(serverVersion)) {
         LoadGameResource();
     } else {
-        GeneralLoadingScreen::Instance->updateHintRoot->SetActive(true);
+        GeneralLoadingScreen::Instance->ShowNotice(GeneralLoadingScreen::Instance->updateHintRoot);
     }
 }
 

@@ -15,11 +15,13 @@ void GeneralLoadingScreen::Describe(Type<GeneralLoadingScreen>& type)
 {
     type.Field("root", &GeneralLoadingScreen::root);
     type.Field("LoadingText", &GeneralLoadingScreen::m_LoadingText);
+    type.Field("spinner", &GeneralLoadingScreen::m_spinner);
     type.Field("progressBar", &GeneralLoadingScreen::m_progressBar);
     type.Field("simplePanelRoot", &GeneralLoadingScreen::simplePanelRoot);
     type.Field("simpleSaveRoot", &GeneralLoadingScreen::simpleSaveRoot);
     type.Field("updateHintRoot", &GeneralLoadingScreen::updateHintRoot);
     type.Field("damagedRecordRoot", &GeneralLoadingScreen::damagedRecordRoot);
+    type.Field("blockedAccountRoot", &GeneralLoadingScreen::blockedAccountRoot);
     type.Field("MaintainingStateRoot", &GeneralLoadingScreen::MaintainingStateRoot);
     type.Field("MaintainingStateText", &GeneralLoadingScreen::MaintainingStateText);
     type.Field("MaintainingRemainTimeText", &GeneralLoadingScreen::MaintainingRemainTimeText);
@@ -34,13 +36,15 @@ void GeneralLoadingScreen::SetLog(std::string_view log)
 void GeneralLoadingScreen::Show(std::string_view log)
 {
     SetLog(log);
+    m_spinner->SetActive(true);
     root->SetActive(true);
 }
 
-void GeneralLoadingScreen::ShowDamagedRecord()
+void GeneralLoadingScreen::ShowNotice(const Ref<Node>& notice)
 {
     Show("");
-    damagedRecordRoot->SetActive(true);
+    m_spinner->SetActive(false);
+    notice->SetActive(true);
 }
 
 Task<> GeneralLoadingScreen::OpenStore()

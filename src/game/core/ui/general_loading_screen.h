@@ -23,8 +23,13 @@ public:
     /// Sets it and shows the overlay.
     void Show(std::string_view log);
     void Hide() { root->SetActive(false); }
+    /// Ends the start with a notice, such as `MaintainingStateRoot`: the overlay stays, but stops spinning and saying
+    /// what it loads, since nothing more will come.
+    void ShowNotice(const engine::Ref<engine::Node>& notice);
     /// Ends the start with the notice that the player's saved game cannot be read and was not changed.
-    void ShowDamagedRecord();
+    void ShowDamagedRecord() { ShowNotice(damagedRecordRoot); }
+    /// Ends the start with the notice that the account is on the block list, which stays up where a toast would fade.
+    void ShowBlockedAccount() { ShowNotice(blockedAccountRoot); }
 
     /// The busy panel stays up afterwards, as the player leaves for the store.
     engine::Task<> OpenStore();
@@ -34,12 +39,14 @@ public:
     engine::Ref<engine::Node> simpleSaveRoot;  ///< Busy saving.
     engine::Ref<engine::Node> updateHintRoot;
     engine::Ref<engine::Node> damagedRecordRoot;
+    engine::Ref<engine::Node> blockedAccountRoot;
     engine::Ref<engine::Node> MaintainingStateRoot;
     engine::Ref<engine::Text> MaintainingStateText;
     engine::Ref<engine::Text> MaintainingRemainTimeText;
 
 private:
     engine::Ref<engine::Text> m_LoadingText;
+    engine::Ref<engine::Node> m_spinner;
     engine::Ref<engine::Image> m_progressBar; ///< For content to show; nothing fills it.
 };
 

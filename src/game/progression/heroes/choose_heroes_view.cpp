@@ -115,6 +115,7 @@ void ChooseHeroesView::SwitchHeroCardsActive(bool on)
 {
     for (const Ref<HeroCard>& card : heroCards) {
         card->GetNode().SetActive(on);
+        ShowUseOrInPlay(card->useButton, card->playingMark, card->heroId);
     }
 }
 

@@ -30,12 +30,25 @@ ENGINE_REGISTER(HeroCard);
 ENGINE_REGISTER(HeroPassiveCard);
 ENGINE_REGISTER(HeroCardView);
 
+bool IsHeroInPlay(int heroId)
+{
+    return Hero::Instance && Hero::Instance->dataSourceID == heroId;
+}
+
+void ShowUseOrInPlay(const Ref<Button>& useButton, const Ref<Node>& playingMark, int heroId)
+{
+    const bool inPlay = IsHeroInPlay(heroId);
+    SetShown(useButton->GetNode(), !inPlay);
+    SetShown(playingMark, inPlay);
+}
+
 void HeroCard::Describe(Type<HeroCard>& type)
 {
     type.Field("heroId", &HeroCard::heroId);
     type.Field("icon", &HeroCard::icon);
     type.Field("infoButton", &HeroCard::infoButton);
     type.Field("useButton", &HeroCard::useButton);
+    type.Field("playingMark", &HeroCard::playingMark);
 }
 
 void HeroPassiveCard::Describe(Type<HeroPassiveCard>& type)
@@ -74,6 +87,7 @@ void HeroCardView::Describe(Type<HeroCardView>& type)
 {
     using Self = HeroCardView;
     type.Field("useButton", &Self::useButton);
+    type.Field("playingMark", &Self::playingMark);
     type.Field("closeButton", &Self::closeButton);
     type.Field("upgradeButton", &Self::upgradeButton);
     type.Field("heroPassiveCards", &Self::heroPassiveCards);
@@ -130,7 +144,8 @@ void HeroCardView::SetHeroCardView(int heroId)
     const int cards = rankRecord ? rankRecord->Progress : 0;
     const HeroAbilityData& stats = GetDataByID(heroId);
     std::optional<DBData::HeroLevelData> level;
-    if (Hero::Instance && Hero::Instance->dataSourceID == heroId && Hero::Instance->HeroLevelDataCache()) {
+    ShowUseOrInPlay(useButton, playingMark, heroId);
+    if (IsHeroInPlay(heroId) && Hero::Instance->HeroLevelDataCache()) {
         level = *Hero::Instance->HeroLevelDataCache();
     } else {
         level = Record().GetHeroLevelCopyData(heroId, ProjectVQ::GameMananger::Instance().Mode());

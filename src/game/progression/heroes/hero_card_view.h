@@ -16,6 +16,13 @@ struct AbilityInstance;
 struct HeroAbilityData;
 } // namespace ProjectVQ::Data
 
+/// Whether the hero in the scene is this one.
+bool IsHeroInPlay(int heroId);
+
+/// Offers to play a hero, or says that it is already played: `playingMark` stands in for the use button then.
+void ShowUseOrInPlay(const engine::Ref<engine::Button>& useButton, const engine::Ref<engine::Node>& playingMark,
+                     int heroId);
+
 /// One hero in the chooser: its picture, and the buttons to play it and to see its ranks.
 class HeroCard : public engine::Component {
 public:
@@ -25,6 +32,7 @@ public:
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Button> infoButton;
     engine::Ref<engine::Button> useButton;
+    engine::Ref<engine::Node> playingMark; ///< May be left out.
 };
 
 /// A rank-locked stat on the hero's detail panel: the points spent on it, or its lock.
@@ -65,6 +73,7 @@ private:
     void Close();
 
     engine::Ref<engine::Button> useButton;
+    engine::Ref<engine::Node> playingMark; ///< May be left out.
     engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::Button> upgradeButton;
     std::vector<engine::Ref<HeroPassiveCard>> heroPassiveCards;

@@ -70,10 +70,7 @@ constexpr std::string_view kTreeTask = "not used yet: the enemies' trees are seq
 constexpr std::string_view kItemTree = "not used yet: no shipped item runs a tree of its own; items cast through their "
                                        "animation states and effect steps";
 constexpr std::string_view kCalculator = "not used yet: every shipped amount is one stat, one constant or a product";
-constexpr std::string_view kHeroStep =
-    "not used yet: no shipped skill moves, hides, transforms or re-animates the hero "
-    "by steps";
-constexpr std::string_view kEffectStep = "not used yet: no shipped skill, enemy, trap or room calls for this effect";
+constexpr std::string_view kByClips = "props and effects move by their clips";
 constexpr std::string_view kStateBehaviour = "not used yet: the shipped animation states time their steps, hit-box "
                                              "resets, turns and dashes with other behaviours";
 
@@ -114,37 +111,24 @@ constexpr std::array kExcused{
     Excused{"Calculator_Add", kCalculator},
     Excused{"Calculator_Minus", kCalculator},
 
-    Excused{"EHeroDash", kHeroStep},
-    Excused{"EMoveHeroTo", kHeroStep},
-    Excused{"ESetCharacterBool", kHeroStep},
-    Excused{"ESetHeroAnimatorLayerWeight", kHeroStep},
-    Excused{"ESetHeroOffHandCasting", kHeroStep},
-    Excused{"ESetHeroRenderers", kHeroStep},
-    Excused{"HeroTransformation", kHeroStep},
+    Excused{"EHeroDash", "it rushes at the hero's target, which the hero keeps only within its weapon's reach, 3 m "
+                         "for a blade: a dash of a metre or so, which no skill wants"},
+    Excused{"EMoveHeroTo", "nothing carries the hero out of the player's hand; the lesson leads by hints and a seal"},
+    Excused{"ESetCharacterBool", "no skill is channelled, so nothing starts or ends a channelling"},
+    Excused{"ESetHeroAnimatorLayerWeight", "an off-hand item raises and lowers its arm's layer itself"},
+    Excused{"ESetHeroOffHandCasting", "an off-hand item marks its own cast"},
+    Excused{"ESetHeroRenderers", "no skill hides the hero's body"},
+    Excused{"HeroTransformation", "no hero has a second shape to turn into"},
 
-    Excused{"EAddExplosionForce", kEffectStep},
-    Excused{"EBackToPool", kEffectStep},
-    Excused{"EChangeCharacterAnimSpeed", kEffectStep},
-    Excused{"EChangeCharacterMaterialEmission", kEffectStep},
-    Excused{"EDoorSwitch", kEffectStep},
-    Excused{"EEnableZoomOutCamera", kEffectStep},
-    Excused{"EMoveTo", kEffectStep},
-    Excused{"EPlayHintText", kEffectStep},
-    Excused{"ERotate", kEffectStep},
-    Excused{"ERotateTo", kEffectStep},
-    Excused{"EScaleUp", kEffectStep},
-    Excused{"ESetLocalPosition", kEffectStep},
-    Excused{"ESetMaterialTo", kEffectStep},
-    Excused{"ESetParent", kEffectStep},
-    Excused{"ESetRandomRotation", kEffectStep},
-    Excused{"ESetRigidbody", kEffectStep},
-    Excused{"ESetSpriteColor", kEffectStep},
-    Excused{"ESetTimeScale", kEffectStep},
-    Excused{"ESpawnEnemy", kEffectStep},
-    Excused{"EZDoEventBaseOnDistanceTraveled", kEffectStep},
-    Excused{"LightningSizeController", kEffectStep},
-    Excused{"PlayAnimEventOnEnable", kEffectStep},
-    Excused{"PlayAnimEventWithTrigger", kEffectStep},
+    Excused{"EAddExplosionForce", "a breakable scatters its pieces with its own force; a second push would double it"},
+    Excused{"EBackToPool", "pooled copies come back by their own timers or at a shot's end; the one copy that a step "
+                           "removes, the storm chain, strikes only as it starts and so must not be reused"},
+    Excused{"EDoorSwitch", "no floor or scene has a door: floors are open halls joined by exits"},
+    Excused{"ERotateTo", kByClips},
+    Excused{"ESetLocalPosition", kByClips},
+    Excused{"ESetParent", kByClips},
+    Excused{"ESetRigidbody", "no prop holds bodies that fall later; broken pieces are loose from the start"},
+    Excused{"ESpawnEnemy", "summons rise out of a grave, so that the player sees them come"},
 
     Excused{"DisableAnimatorRotation", kStateBehaviour},
     Excused{"ForceMove", kStateBehaviour},

@@ -695,6 +695,16 @@ Verdict EnemyStaggers(Playtest& /*test*/, const std::string& name)
     return {reels, fmt::format("none of the {} {} reels", named.size(), name)};
 }
 
+Verdict EnemyMovesAt(Playtest& /*test*/, const std::string& name, int percent)
+{
+    const std::vector<Ref<ProjectVQ::Enemy>> named = StandingEnemiesNamed(name);
+    const bool quick = std::ranges::any_of(named, [percent](const Ref<ProjectVQ::Enemy>& enemy) {
+        return enemy->animator &&
+               std::lround(enemy->animator->GetFloat(ProjectVQ::Character::anim_animSpeed) * 100) == percent;
+    });
+    return {quick, fmt::format("none of the {} {} moves at {} percent", named.size(), name, percent)};
+}
+
 } // namespace
 
 Vocabulary HeroVocabulary()
@@ -729,6 +739,7 @@ Vocabulary HeroVocabulary()
                 {"hero has at most N TEXT", HeroHasAtMost},
                 {"a TEXT has N TEXT", EnemyHasStat},
                 {"a TEXT staggers", EnemyStaggers},
+                {"a TEXT moves at N percent", EnemyMovesAt},
             },
     };
 }

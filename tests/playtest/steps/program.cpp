@@ -164,6 +164,12 @@ Verdict BusPlaysAt(Playtest& /*test*/, const std::string& bus, int percent)
     return {std::lround(volume * 100) == percent, fmt::format("it plays at {}", volume)};
 }
 
+Verdict GameTimeRunsAt(Playtest& /*test*/, int percent)
+{
+    const float scale = Time::Scale();
+    return {std::lround(scale * 100) == percent, fmt::format("game time runs at {}", scale)};
+}
+
 } // namespace
 
 Vocabulary ProgramVocabulary()
@@ -201,6 +207,7 @@ Vocabulary ProgramVocabulary()
                 {"sound TEXT was heard N times", WasHeardTimes},
                 {"sound TEXT was heard at least N times", WasHeardAtLeast},
                 {"bus TEXT plays at N percent", BusPlaysAt},
+                {"game time runs at N percent", GameTimeRunsAt},
             },
     };
 }

@@ -1,6 +1,7 @@
 // Conditions on what shows, and steps that record it.
 
 #include "engine/base/text.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/text.h"
 #include "tests/playtest/playtest.h"
@@ -27,6 +28,19 @@ Verdict ObjectShows(Playtest& /*test*/, const Selector& object)
     }
     return {std::ranges::any_of(active, [](const Ref<Node>& node) { return Shows(*node); }),
             fmt::format("{} is active, but nothing of it is drawn on the screen", active.front()->Path())};
+}
+
+Verdict GivesOffParticles(Playtest& /*test*/, const Selector& object)
+{
+    const std::vector<Ref<Node>> active = object.FindAll();
+    if (active.empty()) {
+        return {false, object.ExplainAbsence()};
+    }
+    const bool alive = std::ranges::any_of(active, [](const Ref<Node>& node) {
+        const Ref<ParticleSystem> particles = node->Find<ParticleSystem>();
+        return particles && particles->ParticleCount() > 0;
+    });
+    return {alive, fmt::format("{} has no particles in the air", active.front()->Path())};
 }
 
 Verdict IsGone(Playtest& /*test*/, const Selector& object)
@@ -135,6 +149,7 @@ Vocabulary ScreenVocabulary()
         .conditions =
             {
                 {"OBJECT shows", ObjectShows},
+                {"OBJECT gives off particles", GivesOffParticles},
                 {"OBJECT shows N times", ShowsTimes},
                 {"OBJECT is hidden", IsHidden},
                 {"OBJECT is gone", IsGone},

@@ -139,12 +139,16 @@ void HitBox_ChainTargets::DrawLink(const Vec3& from, const Enemy& to) const
         return;
     }
     Node& link = *Spawn(chainVis);
+    // The link stands where it leaves and looks where it strikes, so that a bolt drawn along it spans the leap.
+    const Vec3 target = BodyPointOf(to);
+    link.SetPosition(from);
+    link.LookAt(target);
     if (const Ref<ChainedVisual> ends = link.FindInChildren<ChainedVisual>(Search::All)) {
         if (ends->startPoint) {
             ends->startPoint->SetPosition(from);
         }
         if (ends->endPoint) {
-            ends->endPoint->SetPosition(BodyPointOf(to));
+            ends->endPoint->SetPosition(target);
         }
     }
     link.DestroyAfter(chainVisualLifeTime);

@@ -88,12 +88,9 @@ constexpr std::array kExcused{
 
     Excused{"AIBoolCompare", kTreeTask},
     Excused{"AlwaysFail", kTreeTask},
-    Excused{"AlwaysSucceed", kTreeTask},
     Excused{"Fear", kTreeTask},
     Excused{"Parallel", kTreeTask},
-    Excused{"PlayAnimatorState", kTreeTask},
     Excused{"Race", kTreeTask},
-    Excused{"RandomChance", kTreeTask},
     Excused{"RandomSelector", kTreeTask},
     Excused{"Repeat", kTreeTask},
     Excused{"SetAnimatorParameter", kTreeTask},

@@ -89,11 +89,8 @@ constexpr std::array kExcused{
     Excused{"AIBoolCompare", kTreeTask},
     Excused{"AlwaysFail", kTreeTask},
     Excused{"Fear", kTreeTask},
-    Excused{"Parallel", kTreeTask},
     Excused{"Race", kTreeTask},
     Excused{"RandomSelector", kTreeTask},
-    Excused{"Repeat", kTreeTask},
-    Excused{"SetAnimatorParameter", kTreeTask},
     Excused{"SetTarget", kTreeTask},
     Excused{"WaitForever", kTreeTask},
 

@@ -89,8 +89,6 @@ constexpr std::array kExcused{
     Excused{"AIBoolCompare", kTreeTask},
     Excused{"AlwaysFail", kTreeTask},
     Excused{"Fear", kTreeTask},
-    Excused{"Race", kTreeTask},
-    Excused{"RandomSelector", kTreeTask},
     Excused{"SetTarget", kTreeTask},
     Excused{"WaitForever", kTreeTask},
 

@@ -90,7 +90,6 @@ constexpr std::array kExcused{
     Excused{"AlwaysFail", kTreeTask},
     Excused{"Fear", kTreeTask},
     Excused{"SetTarget", kTreeTask},
-    Excused{"WaitForever", kTreeTask},
 
     Excused{"CharacterEquipmentBoolCompare", kItemTree},
     Excused{"CheckAnimatorState", kItemTree},

@@ -87,7 +87,6 @@ constexpr std::array kExcused{
     Excused{"Snowball", "it rolls with the hero's stick, so no enemy can carry it, and no item is a snowball skill"},
 
     Excused{"AIBoolCompare", kTreeTask},
-    Excused{"AlwaysFail", kTreeTask},
     Excused{"Fear", kTreeTask},
     Excused{"SetTarget", kTreeTask},
 

@@ -25,9 +25,12 @@ namespace {
 using namespace engine;
 using namespace ProjectVQ;
 
-/// The shipped templates of the effects that last, on the knight's floor. The wall at z = 5 is out of their way.
+/// The templates of the effects that last, on the knight's floor. The wall at z = 5 is out of their way. Those that no
+/// shipped skill uses yet lie with the test content.
 class SpecialEffects : public FightersTest {
 protected:
+    SpecialEffects() { Content::Mount(Content::ShippedFolder().parent_path() / "tests" / "content"); }
+
     static int Health(const Character& fighter) { return fighter.GetValueFromCombatUnit(Const::HP); }
 
     /// The hero's, from `from` along +Z.

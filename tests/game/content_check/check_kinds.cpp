@@ -87,18 +87,8 @@ constexpr std::array kExcused{
     Excused{"Snowball", "it rolls with the hero's stick, so no enemy can carry it, and no item is a snowball skill"},
 
     Excused{"AIBoolCompare", kTreeTask},
-    Excused{"AlwaysFail", kTreeTask},
-    Excused{"AlwaysSucceed", kTreeTask},
     Excused{"Fear", kTreeTask},
-    Excused{"Parallel", kTreeTask},
-    Excused{"PlayAnimatorState", kTreeTask},
-    Excused{"Race", kTreeTask},
-    Excused{"RandomChance", kTreeTask},
-    Excused{"RandomSelector", kTreeTask},
-    Excused{"Repeat", kTreeTask},
-    Excused{"SetAnimatorParameter", kTreeTask},
     Excused{"SetTarget", kTreeTask},
-    Excused{"WaitForever", kTreeTask},
 
     Excused{"CharacterEquipmentBoolCompare", kItemTree},
     Excused{"CheckAnimatorState", kItemTree},

@@ -59,8 +59,7 @@ void Playtest::Prepare()
     m_game.emplace(m_options.game);
     std::ranges::for_each(m_options.extraContent, engine::Content::Mount);
     engine::UrlOpened().Add([this](const std::string& url) { m_openedUrls.push_back(url); });
-    engine::Audio::Started().Add(
-        [this](const std::string& path, engine::Vec2 /*gain*/) { m_heardSounds.push_back(path); });
+    engine::Audio::Started().Add([this](const std::string& path, engine::Vec2 /*gain*/) { ++m_heardSounds[path]; });
     for (const auto& change : m_configuration) {
         change();
     }
@@ -183,6 +182,12 @@ void Playtest::Trace(std::string_view line) const
     if (m_options.verbose) {
         fmt::print(stderr, "{}\n", line);
     }
+}
+
+int Playtest::TimesHeard(std::string_view path) const
+{
+    const auto heard = m_heardSounds.find(path);
+    return heard == m_heardSounds.end() ? 0 : heard->second;
 }
 
 void Playtest::OnLog(engine::Log::Level level, std::string_view line)

@@ -5,6 +5,7 @@
 #include "engine/device/window.h"
 #include "tests/playtest/script.h"
 
+#include <map>
 #include <optional>
 
 namespace playtest {
@@ -65,8 +66,8 @@ public:
     /// The lines of every level since the last restart.
     const std::vector<std::string>& LogLines() const { return m_logLines; }
     const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
-    /// The path of each sound that started, muted or not, in order.
-    const std::vector<std::string>& HeardSounds() const { return m_heardSounds; }
+    /// How many times the sound of that path started, muted or not.
+    int TimesHeard(std::string_view path) const;
     const std::filesystem::path& DataFolder() const { return m_options.game.dataFolder; }
     std::uint64_t Seed() const { return m_options.game.seed; }
 
@@ -96,7 +97,8 @@ private:
     std::vector<std::string> m_unexpectedErrors;
     std::vector<std::string> m_logLines;
     std::vector<std::string> m_openedUrls;
-    std::vector<std::string> m_heardSounds;
+    /// By path: a long script starts sounds by the hundred thousand, and only their counts are asked.
+    std::map<std::string, int, std::less<>> m_heardSounds;
     engine::Log::Sink m_previousSink;
     std::optional<engine::Window> m_surface;
     std::optional<app::Application> m_game;

@@ -1,5 +1,6 @@
 #include "engine/base/object.h"
 
+#include "engine/base/creation_order.h"
 #include "engine/base/error.h"
 #include "engine/base/ref.h"
 #include "engine/scene/census.h"
@@ -14,6 +15,7 @@ struct Seats {
     std::vector<int> tenants;
     std::vector<std::uint32_t> vacant;
     int lastId = 0;
+    int lastIdBeforeRuntime = 0;
 };
 
 /// Never destroyed, so that static handles can be tested until the very end.
@@ -50,6 +52,16 @@ void Object::Expire()
         AllSeats().tenants[m_identity.m_seat] = 0;
         AllSeats().vacant.push_back(m_identity.m_seat);
     }
+}
+
+int CreationOrderOf(const Object& object)
+{
+    return object.InstanceId() - AllSeats().lastIdBeforeRuntime;
+}
+
+void detail::RestartCreationOrder()
+{
+    AllSeats().lastIdBeforeRuntime = AllSeats().lastId;
 }
 
 int detail::CountLiveObjects()

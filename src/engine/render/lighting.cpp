@@ -1,5 +1,6 @@
 #include "engine/render/lighting.h"
 
+#include "engine/base/creation_order.h"
 #include "engine/base/slot.h"
 #include "engine/render/draw/draw_list.h"
 #include "engine/render/draw/shading.h"
@@ -76,7 +77,7 @@ void Glow::Draw(DrawList& list) const
     if (!view.Sees({position, std::max(m_radius, m_halo) * scale})) {
         return;
     }
-    const float strength = m_intensity * (1 - m_flicker * Waver(Time::Now() + InstanceId()));
+    const float strength = m_intensity * (1 - m_flicker * Waver(Time::Now() + CreationOrderOf(*this)));
     list.AddPool({position, m_radius * scale, Rgb(m_color) * strength});
 
     if (const float halo = m_halo * scale; halo > 0) {

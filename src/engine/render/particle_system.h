@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio.h"
+#include "engine/base/creation_order.h"
 #include "engine/base/random.h"
 #include "engine/render/color_ramp.h"
 #include "engine/render/effect.h"
@@ -102,7 +103,7 @@ private:
     bool m_additive = false;
 
     std::vector<Particle> m_particles;
-    RandomSource m_random{static_cast<std::uint64_t>(InstanceId())};
+    RandomSource m_random{static_cast<std::uint64_t>(CreationOrderOf(*this))};
     std::optional<Vec3> m_lastPosition;
     float m_clock = 0; ///< Seconds into the round; negative during the delay.
     float m_owed = 0;  ///< The fraction of a particle that the rates have not yet brought forth.

@@ -1,5 +1,6 @@
 #include "engine/scene/runtime.h"
 
+#include "engine/base/creation_order.h"
 #include "engine/base/random.h"
 #include "engine/base/slot.h"
 #include "engine/scene/delayed_calls.h"
@@ -45,6 +46,7 @@ Runtime::Runtime(Options options) : m_state(std::make_unique<State>())
         throw Error("only one runtime can exist at a time");
     }
     ResetSlots();
+    detail::RestartCreationOrder();
     current = this;
     Random() = RandomSource(options.seed);
     SetFrameTime(options.frameTime);

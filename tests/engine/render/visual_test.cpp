@@ -78,6 +78,26 @@ TEST_F(VisualTest, EmissionFollowsItsRateAndItsClockAndLeavesTheRulesRandomnessA
     EXPECT_EQ(Random().Bits(), untouched.Bits());
 }
 
+TEST_F(VisualTest, ParticlesComeOutTheSameInEveryWorldWhateverWasMadeBefore)
+{
+    // Lives as long as they are random, so that how many are left at each moment shows the seed.
+    const auto play = [this] {
+        auto& system = Build("ParticleSystem: {loop: false, burst: 60, life: [0.1, 2]}").Get<ParticleSystem>();
+        std::vector<int> counts;
+        for (int step = 0; step < 6; ++step) {
+            RunSeconds(0.3F);
+            counts.push_back(system.ParticleCount());
+        }
+        return counts;
+    };
+    const std::vector<int> first = play();
+    for (int i = 0; i < 100; ++i) {
+        Build("{}");
+    }
+    Restart();
+    EXPECT_EQ(play(), first);
+}
+
 TEST_F(VisualTest, ASpriteKnowsItsSizeAndBordersAndIsDrawnAtAnyScale)
 {
     Content::AddFile("sprites/panels/red.svg", R"(<svg viewBox="0 0 40 20" stroke-width="3" data-borders="1 2 3 4">

@@ -28,6 +28,32 @@ struct Extra : Actor {
     }
 };
 
+/// Counts the blocks that it has handed out and not yet taken back.
+template <class T>
+struct CountingAllocator {
+    using value_type = T;
+
+    explicit CountingAllocator(int& held) : held(&held) {}
+    template <class U>
+    explicit(false) CountingAllocator(const CountingAllocator<U>& other) : held(other.held)
+    {
+    }
+
+    T* allocate(std::size_t count)
+    {
+        ++*held;
+        return std::allocator<T>().allocate(count);
+    }
+    void deallocate(T* block, std::size_t count)
+    {
+        --*held;
+        std::allocator<T>().deallocate(block, count);
+    }
+    bool operator==(const CountingAllocator&) const = default;
+
+    int* held;
+};
+
 struct Poster : UIRoot {
     void Initial() override { trace += "view "; }
 };
@@ -72,6 +98,31 @@ TEST_F(Framework, TheStartStepsRunOnceAndReachInactiveNodes)
     EXPECT_EQ(ActorOf(UnitOf(actor)), actor);
     hidden.DestroyNow();
     EXPECT_FALSE(UnitOf(actor));
+}
+
+TEST_F(Framework, TheFallenStayRegisteredWithoutHoldingTheMemoryOfTheirUnits)
+{
+    int heldUnits = 0; // Outlives the registry, which gives back the last blocks when it goes.
+    Ingame::ActorContainer actors;
+    const auto registerFallen = [&] {
+        const Ref<Extra> actor = Node::Create("fallen").Add<Extra>();
+        actors.Register(actor, std::allocate_shared<Ingame::CombatUnit>(
+                                   CountingAllocator<Ingame::CombatUnit>(heldUnits), Ingame::CombatUnit::Fields{}));
+        return actor;
+    };
+    const Ref<Extra> first = registerFallen();
+    const Ref<Extra> standing = Node::Create("standing").Add<Extra>();
+    const auto unit = std::make_shared<Ingame::CombatUnit>(Ingame::CombatUnit::Fields{});
+    actors.Register(standing, unit);
+    for (int i = 0; i < 1000; ++i) {
+        registerFallen();
+    }
+
+    EXPECT_LT(heldUnits, 100);
+    EXPECT_TRUE(actors.Has(first));
+    EXPECT_EQ(actors.GetAll().size(), 1002);
+    EXPECT_EQ(actors.GetByUnit(unit), standing);
+    EXPECT_EQ(actors.GetByGameObject(standing->GetNode()), standing);
 }
 
 TEST_F(Framework, AMissingStepIsLoggedAndSkipped)

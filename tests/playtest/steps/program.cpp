@@ -148,13 +148,13 @@ Verdict UrlWasOpened(Playtest& test, const std::string& text)
 
 Verdict WasHeardTimes(Playtest& test, const std::string& sound, int times)
 {
-    const auto count = std::ranges::count(test.HeardSounds(), sound);
+    const int count = test.TimesHeard(sound);
     return {count == times, fmt::format("it was heard {} times", count)};
 }
 
 Verdict WasHeardAtLeast(Playtest& test, const std::string& sound, int times)
 {
-    const auto count = std::ranges::count(test.HeardSounds(), sound);
+    const int count = test.TimesHeard(sound);
     return {count >= times, fmt::format("it was heard {} times", count)};
 }
 

@@ -5,6 +5,9 @@ namespace {
 
 using engine::Ref;
 
+/// The links are gone through once their number has doubled since the last time, and by at least so many.
+constexpr std::size_t kLinksBeforeForgetting = 64;
+
 template <class Map, class Key>
 typename Map::mapped_type ValueOrNone(const Map& map, const Key& key)
 {
@@ -33,7 +36,25 @@ bool ActorContainer::Register(Ref<Actor> actor, const std::shared_ptr<CombatUnit
     if (linkTo) {
         m_combatUnitToActor[linkTo] = actor;
     }
+    if (m_combatUnitToActor.size() > 2 * m_linksAfterForgetting + kLinksBeforeForgetting) {
+        ForgetGoneUnits();
+    }
     return true;
+}
+
+void ActorContainer::ForgetGoneUnits()
+{
+    for (auto link = m_combatUnitToActor.begin(); link != m_combatUnitToActor.end();) {
+        if (!link->first.expired()) {
+            ++link;
+            continue;
+        }
+        if (const auto back = m_actorToCombatUnit.find(link->second); back != m_actorToCombatUnit.end()) {
+            back->second.reset();
+        }
+        link = m_combatUnitToActor.erase(link);
+    }
+    m_linksAfterForgetting = m_combatUnitToActor.size();
 }
 
 void ActorContainer::Remove(Ref<Actor> actor)

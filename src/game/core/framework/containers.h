@@ -26,10 +26,15 @@ private:
     /// Weak, so that the stats of the dead are not kept for the whole process.
     using WeakUnit = std::weak_ptr<CombatUnit>;
 
+    /// A weak link still holds the memory of a unit made in one block with its count, so the links of units that
+    /// are gone are dropped from time to time. Their actors stay registered.
+    void ForgetGoneUnits();
+
     std::vector<engine::Ref<Actor>> m_actors;
     std::unordered_map<int, engine::Ref<Actor>> m_goInstanceIDToActor;
     std::map<WeakUnit, engine::Ref<Actor>, std::owner_less<>> m_combatUnitToActor;
     std::unordered_map<engine::Ref<Actor>, WeakUnit> m_actorToCombatUnit;
+    std::size_t m_linksAfterForgetting = 0;
 };
 
 /// Owns the combat units of the actors that exist.

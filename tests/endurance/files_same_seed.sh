@@ -28,8 +28,8 @@ stored() {
     done | sed -E "s/$kAccountId/ID/g; s/$kGuid/ID/g; s/\"ID\"/ID/g" | sort
 }
 
-stored 5 >"$work/first"
-stored 5 >"$work/second"
+stored 7 >"$work/first"
+stored 7 >"$work/second"
 stored 6 >"$work/other"
 [ "$(wc -l <"$work/first")" -gt 20 ] || { echo "FAILED: the record is nearly empty" >&2 && cat "$work/first" >&2 && exit 1; }
 diff "$work/first" "$work/second" >&2 || { echo "FAILED: the same seed stored another record" >&2 && exit 1; }

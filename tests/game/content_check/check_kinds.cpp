@@ -69,14 +69,13 @@ constexpr std::string_view kTreeTask = "not used yet: the enemies' trees are seq
                                        "attack, flee and summon tasks";
 constexpr std::string_view kItemTree = "not used yet: no shipped item runs a tree of its own; items cast through their "
                                        "animation states and effect steps";
-constexpr std::string_view kCalculator = "not used yet: every shipped amount is one stat, one constant or a product";
+constexpr std::string_view kCalculator =
+    "not used yet: every shipped amount is one stat, one constant, a product or a quotient";
 constexpr std::string_view kByClips = "props and effects move by their clips";
 constexpr std::string_view kStateBehaviour = "not used yet: the shipped animation states time their steps, hit-box "
                                              "resets, turns and dashes with other behaviours";
 
 constexpr std::array kExcused{
-    Excused{"AIAttackInterval", "it has no check of its own and always succeeds, so it paces nothing"},
-    Excused{"AISetBool", "it changes only its own copy of the flags, never the enemy's, so nothing follows from it"},
     Excused{"AnimatedHitBox", "shown on a test floor only: on a shipped blow its growing box changed the timing that "
                               "the warden's fight relies on"},
     Excused{"EnableAiBehavior", "it switches an alert enemy back on, and nothing in this game leaves an alert enemy "
@@ -86,8 +85,6 @@ constexpr std::array kExcused{
     Excused{"NTEventHitbox", kNoBehaviour},
     Excused{"Snowball", "it rolls with the hero's stick, so no enemy can carry it, and no item is a snowball skill"},
 
-    Excused{"AIBoolCompare", kTreeTask},
-    Excused{"Fear", kTreeTask},
     Excused{"SetTarget", kTreeTask},
 
     Excused{"CharacterEquipmentBoolCompare", kItemTree},
@@ -97,7 +94,6 @@ constexpr std::array kExcused{
     Excused{"CompareInputBool", kItemTree},
     Excused{"SetSpellPoint", kItemTree},
 
-    Excused{"Calcualtor_Divide", kCalculator},
     Excused{"Calculator_Add", kCalculator},
     Excused{"Calculator_Minus", kCalculator},
 

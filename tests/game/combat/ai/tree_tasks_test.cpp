@@ -104,6 +104,25 @@ TEST_F(TreeTasksTest, ACooldownHoldsOnceInItsTime)
     EXPECT_EQ(enemy.behaviorTree->GetNumber("Failed") - before, 3);
 }
 
+TEST_F(TreeTasksTest, AnAttackIntervalHoldsAtOnceThenAfterEachDrawnGap)
+{
+    const auto counted = [](float min, float max) {
+        return fmt::format("Repeat: [AIAttackInterval: {{min: {}, max: {}}}, SetVariable: {{name: Failed, add: 1}}]",
+                           min, max);
+    };
+    const Enemy& steady = Running(counted(1.5F, 1.5F), {3, 0, 0});
+    const Enemy& uneven = Running(counted(1, 2), {-3, 0, 0});
+    RunFrames();
+    EXPECT_EQ(steady.behaviorTree->GetNumber("Failed"), 1);
+    RunSeconds(4.4F);
+    EXPECT_EQ(steady.behaviorTree->GetNumber("Failed"), 3);
+    RunSeconds(15.6F);
+    // Twenty seconds hold one attack at the start and one after each gap of one to two seconds.
+    const double attacks = uneven.behaviorTree->GetNumber("Failed");
+    EXPECT_GE(attacks, 11);
+    EXPECT_LE(attacks, 21);
+}
+
 TEST_F(TreeTasksTest, AHealerChoosesAmongTheFallenOfOneRow)
 {
     Enemy& fallen = Running("WaitForever", {3, 0, 0});

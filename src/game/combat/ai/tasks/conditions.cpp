@@ -253,7 +253,9 @@ private:
     bool picked = false;
 };
 
-/// Notes in a tree how often its enemy is meant to attack. It always holds; `ActionCooldown` does the pacing.
+/// Paces an attack at uneven gaps, so that a player cannot count the beat: it holds at once the first time, then
+/// again once `interval` seconds have passed, drawing the next `interval` between `min` and `max` each time it holds.
+/// Like `ActionCooldown`, asking it uses it up, so it goes last among a sequence's conditions.
 class AIAttackInterval final : public BehaviorCondition {
 public:
     static void Describe(Type<AIAttackInterval>& type)
@@ -264,11 +266,21 @@ public:
     }
 
 private:
-    bool Holds() override { return true; }
+    bool Holds() override
+    {
+        const double now = Time::Now();
+        if (lastAttackTime && now < *lastAttackTime + interval) {
+            return false;
+        }
+        lastAttackTime = now;
+        interval = Random().Float(min, max);
+        return true;
+    }
 
-    float min = 0;
-    float max = 0;
-    float interval = 0;
+    float min = 0;      ///< Seconds.
+    float max = 0;      ///< Seconds.
+    float interval = 0; ///< Seconds from the last attack to the next.
+    std::optional<double> lastAttackTime;
 };
 
 /// Holds each time the owner is more than `distance` metres from where it last held.

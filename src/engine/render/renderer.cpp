@@ -3,6 +3,7 @@
 #include "engine/camera/camera.h"
 #include "engine/device/screen.h"
 #include "engine/render/draw/bloom_pass.h"
+#include "engine/render/draw/resolve_pass.h"
 #include "engine/render/draw/world_pass.h"
 
 #include <GLES3/gl3.h>
@@ -35,6 +36,37 @@ private:
     int m_arrears = 0; ///< By how many the slow pictures have lately outnumbered the quick ones.
 };
 
+/// What a painter is promised, and what is put back after it.
+void ResetGlState()
+{
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+/// A framebuffer that draws into `texture`.
+gl::Handle TextureFramebuffer(const Texture& texture)
+{
+    gl::Handle framebuffer(gl::Kind::Framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Id());
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Bind(), 0);
+    return framebuffer;
+}
+
+/// Turns the picture over on the way, as a texture's first row is its top one.
+void CopyIntoTexture(const RenderTarget& picture, const Texture& texture)
+{
+    const gl::Handle framebuffer = TextureFramebuffer(texture);
+    const PixelPoint size = picture.Size();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 /// The targets that a picture of one size goes through.
 class Stage {
 public:
@@ -58,50 +90,53 @@ public:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
-    void EndWorld() const
+    /// Leaves the world in the picture, its samples resolved and the bloom, if any, added.
+    void EndWorld(const Bloom* bloom)
     {
-        if (m_smooth) {
+        // Where shaders can read the samples, they resolve them: the bloom's last pass, or else a pass of its own.
+        const bool readsSamples = m_smooth && m_smooth->Readable();
+        if (bloom) {
+            const RenderTarget& world = readsSamples ? *m_smooth : m_picture;
+            if (m_smooth && !readsSamples) {
+                m_smooth->CopyTo(m_picture.Framebuffer());
+            }
+            if (!m_bloom) {
+                m_bloom.emplace(m_picture.Size(), world.Samples());
+            }
+            m_bloom->Apply(*bloom, world, m_picture);
+        } else if (readsSamples) {
+            Resolver().Resolve(*m_smooth, m_picture.Framebuffer(), false);
+        } else if (m_smooth) {
             m_smooth->CopyTo(m_picture.Framebuffer());
         }
     }
 
-    void ApplyBloom(const Bloom& bloom)
+    /// Leaves the world in `texture`, top row first.
+    void EndWorldInto(const Texture& texture)
     {
-        if (!m_bloom) {
-            m_bloom.emplace(m_picture.Size());
+        if (m_smooth && m_smooth->Readable()) {
+            const gl::Handle framebuffer = TextureFramebuffer(texture);
+            Resolver().Resolve(*m_smooth, framebuffer.Id(), true);
+        } else {
+            EndWorld(nullptr);
+            CopyIntoTexture(m_picture, texture);
         }
-        m_bloom->Apply(bloom, m_picture);
     }
 
 private:
+    const ResolvePass& Resolver()
+    {
+        if (!m_resolve) {
+            m_resolve.emplace(m_smooth->Samples());
+        }
+        return *m_resolve;
+    }
+
     RenderTarget m_picture;
     std::optional<RenderTarget> m_smooth;
     std::optional<BloomPass> m_bloom;
+    std::optional<ResolvePass> m_resolve;
 };
-
-/// What a painter is promised, and what is put back after it.
-void ResetGlState()
-{
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glActiveTexture(GL_TEXTURE0);
-}
-
-/// Turns the picture over on the way, as a texture's first row is its top one.
-void CopyIntoTexture(const RenderTarget& picture, const Texture& texture)
-{
-    const gl::Handle framebuffer(gl::Kind::Framebuffer);
-    const PixelPoint size = picture.Size();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Id());
-    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Bind(), 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
 
 } // namespace
 
@@ -123,10 +158,8 @@ struct Renderer::State {
         if (screenCamera) {
             DrawStack(*screenCamera);
         }
-        screen->EndWorld();
-        if (const Ref<Bloom> bloom = Bloom::Current()) {
-            screen->ApplyBloom(*bloom);
-        }
+        const Ref<Bloom> bloom = Bloom::Current();
+        screen->EndWorld(bloom.Get());
         PaintScreen();
         return screen->Picture();
     }
@@ -146,11 +179,11 @@ struct Renderer::State {
     void DrawIntoTexture(const Camera& camera)
     {
         const PixelPoint size = camera.Target()->Size();
-        const Stage& stage = textureStages.try_emplace({size.x, size.y}, size, kSmoothSamples).first->second;
+        Stage& stage = textureStages.try_emplace({size.x, size.y}, size, kSmoothSamples).first->second;
         stage.BeginWorld(camera.Background());
         DrawStack(camera);
-        stage.EndWorld();
-        CopyIntoTexture(stage.Picture(), *camera.Target());
+        stage.EndWorldInto(*camera.Target());
+        ResetGlState();
     }
 
     void DrawStack(const Camera& base)

@@ -1,5 +1,6 @@
 #include "engine/render/draw/bloom_pass.h"
 
+#include "engine/render/draw/resolve_pass.h"
 #include "engine/render/lighting.h"
 
 #include <GLES3/gl3.h>
@@ -11,12 +12,12 @@ constexpr int kShrink = 4;
 /// Between the blur's samples, as a share of the picture's height, so that it looks the same in any window.
 constexpr float kBlurStep = 0.0065F;
 
-constexpr std::string_view kCoverTarget = R"(
-out vec2 uv;
-void main()
+/// What the select pass reads a picture through, `Read`, from a texture of one sample.
+constexpr std::string_view kReadPicture = R"(
+uniform sampler2D picture;
+vec4 Read(vec2 at)
 {
-    uv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
-    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+    return texture(picture, at);
 })";
 
 constexpr std::string_view kSelect = R"(
@@ -24,7 +25,7 @@ uniform vec2 reach;
 uniform float threshold;
 void main()
 {
-    vec3 color = (texture(picture, uv - reach).rgb + texture(picture, uv + reach).rgb) * 0.5;
+    vec3 color = (Read(uv - reach).rgb + Read(uv + reach).rgb) * 0.5;
     float brightness = dot(color, vec3(0.4, 0.45, 0.15));
     result = vec4(color * clamp((brightness - threshold) / (1.01 - threshold), 0.0, 1.0), 1.0);
 })";
@@ -40,16 +41,31 @@ void main()
     result = texture(picture, uv) * 0.22 + pair(1.0) * 0.19 + pair(2.0) * 0.13 + pair(3.0) * 0.07;
 })";
 
+/// Drawn over the picture with blending that lets what is bright already gain little, and keep its detail.
 constexpr std::string_view kAdd = R"(
 uniform float intensity;
 void main()
 {
-    result = vec4(texture(picture, uv).rgb * intensity, 0.0);
+    result = vec4(Read(uv).rgb * intensity, 0.0);
 })";
 
-gl::Program MakeFilter(std::string_view body)
+/// The same blend, worked out in the pass that resolves the world's samples into the picture.
+constexpr std::string_view kResolveAndAdd = R"(
+uniform sampler2D bloom;
+uniform float intensity;
+void main()
 {
-    return {kCoverTarget, fmt::format("in vec2 uv; uniform sampler2D picture; out vec4 result; {}", body)};
+    vec4 world = Texel(ivec2(gl_FragCoord.xy));
+    vec3 light = clamp(texture(bloom, uv).rgb * intensity, 0.0, 1.0);
+    result = vec4(world.rgb + light * (1.0 - world.rgb), world.a);
+})";
+
+/// `samples` is that of the picture read, which the blur never is.
+gl::Program MakeFilter(std::string_view body, int samples = 1)
+{
+    const std::string reading = samples > 1 ? ReadSamplesShader(samples) : std::string(kReadPicture);
+    return {kCoverTargetShader, fmt::format("in vec2 uv; out vec4 result; {} {}", reading, body),
+            samples > 1 ? 310 : 300};
 }
 
 void Filter(const gl::RenderTarget& from, const gl::RenderTarget& to)
@@ -61,16 +77,17 @@ void Filter(const gl::RenderTarget& from, const gl::RenderTarget& to)
 
 } // namespace
 
-BloomPass::BloomPass(PixelPoint pictureSize)
-    : m_select(MakeFilter(kSelect)),
+BloomPass::BloomPass(PixelPoint pictureSize, int worldSamples)
+    : m_fromSamples(worldSamples > 1),
+      m_select(MakeFilter(kSelect, worldSamples)),
       m_blur(MakeFilter(kBlur)),
-      m_add(MakeFilter(kAdd)),
+      m_add(m_fromSamples ? MakeFilter(kResolveAndAdd, worldSamples) : MakeFilter(kAdd)),
       m_bright(pictureSize / kShrink, gl::RenderTarget::Depth::None),
       m_halfBlurred(pictureSize / kShrink, gl::RenderTarget::Depth::None)
 {
 }
 
-void BloomPass::Apply(const Bloom& bloom, const gl::RenderTarget& picture) const
+void BloomPass::Apply(const Bloom& bloom, const gl::RenderTarget& world, const gl::RenderTarget& picture) const
 {
     const Vec2 size(picture.Size());
     glBindVertexArray(m_noVertices.Id());
@@ -79,16 +96,11 @@ void BloomPass::Apply(const Bloom& bloom, const gl::RenderTarget& picture) const
     m_select.Use();
     m_select.Set("reach", 1.0F / size);
     m_select.Set("threshold", bloom.Threshold());
-    Filter(picture, m_bright);
+    Filter(world, m_bright);
 
     Blur({kBlurStep * size.y / size.x, 0}, m_bright, m_halfBlurred);
     Blur({0, kBlurStep}, m_halfBlurred, m_bright);
-
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ONE); // What is bright already gains little, and keeps its detail.
-    m_add.Use();
-    m_add.Set("intensity", bloom.Intensity());
-    Filter(m_bright, picture);
+    Add(bloom, world, picture);
 }
 
 void BloomPass::Blur(const Vec2& step, const gl::RenderTarget& from, const gl::RenderTarget& to) const
@@ -96,6 +108,23 @@ void BloomPass::Blur(const Vec2& step, const gl::RenderTarget& from, const gl::R
     m_blur.Use();
     m_blur.Set("reach", step);
     Filter(from, to);
+}
+
+void BloomPass::Add(const Bloom& bloom, const gl::RenderTarget& world, const gl::RenderTarget& picture) const
+{
+    m_add.Use();
+    m_add.Set("intensity", bloom.Intensity());
+    if (!m_fromSamples) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE_MINUS_DST_COLOR, GL_ONE);
+        Filter(m_bright, picture);
+        return;
+    }
+    m_add.Set("bloom", 1);
+    glActiveTexture(GL_TEXTURE1);
+    m_bright.BindTexture();
+    glActiveTexture(GL_TEXTURE0);
+    Filter(world, picture);
 }
 
 } // namespace engine

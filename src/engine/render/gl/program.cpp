@@ -12,9 +12,9 @@ namespace {
 
 using InfoLog = std::array<char, 2048>;
 
-void Attach(GLuint program, GLenum stage, std::string_view source)
+void Attach(GLuint program, GLenum stage, std::string_view source, int version)
 {
-    const std::string text = fmt::format("#version 300 es\nprecision highp float;\n{}", source);
+    const std::string text = fmt::format("#version {} es\nprecision highp float;\n{}", version, source);
     const char* characters = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &characters, nullptr);
@@ -33,10 +33,10 @@ void Attach(GLuint program, GLenum stage, std::string_view source)
 
 } // namespace
 
-Program::Program(std::string_view vertexSource, std::string_view fragmentSource)
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource, int version)
 {
-    Attach(m_program.Id(), GL_VERTEX_SHADER, vertexSource);
-    Attach(m_program.Id(), GL_FRAGMENT_SHADER, fragmentSource);
+    Attach(m_program.Id(), GL_VERTEX_SHADER, vertexSource, version);
+    Attach(m_program.Id(), GL_FRAGMENT_SHADER, fragmentSource, version);
     glLinkProgram(m_program.Id());
 
     GLint linked = GL_FALSE;

@@ -10,8 +10,9 @@ namespace engine::gl {
 /// A vertex and a fragment shader, linked.
 class Program {
 public:
-    /// The sources come without the version and precision lines. Throws the compiler's message.
-    Program(std::string_view vertexSource, std::string_view fragmentSource);
+    /// The sources come without the version and precision lines; `version` is the shading language's, such as 310
+    /// for what OpenGL ES 3.1 adds. Throws the compiler's message.
+    Program(std::string_view vertexSource, std::string_view fragmentSource, int version = 300);
 
     void Use() const;
 

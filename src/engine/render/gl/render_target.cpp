@@ -2,7 +2,7 @@
 
 #include "engine/base/error.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl31.h>
 
 #include <algorithm>
 
@@ -30,12 +30,40 @@ Handle AttachTexture(PixelPoint size)
     return texture;
 }
 
+Handle AttachSamplesTexture(PixelPoint size, int samples)
+{
+    Handle texture(Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, texture.Id());
+    glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, samples, GL_RGBA8, size.x, size.y, GL_TRUE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, texture.Id(), 0);
+    return texture;
+}
+
+Handle AttachColor(PixelPoint size, int samples, bool readable)
+{
+    if (samples <= 1) {
+        return AttachTexture(size);
+    }
+    return readable ? AttachSamplesTexture(size, samples)
+                    : AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
+}
+
 } // namespace
 
-RenderTarget::RenderTarget(PixelPoint size, Depth depth, int samples) : m_size(glm::max(size, 1))
+bool RenderTarget::CanReadSamples()
+{
+    GLint major = 0;
+    GLint minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 3 || (major == 3 && minor >= 1);
+}
+
+RenderTarget::RenderTarget(PixelPoint size, Depth depth, int samples)
+    : m_size(glm::max(size, 1)), m_samples(std::max(samples, 1)), m_readable(m_samples == 1 || CanReadSamples())
 {
     Bind();
-    m_color = samples > 1 ? AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, m_size, samples) : AttachTexture(m_size);
+    m_color = AttachColor(m_size, m_samples, m_readable);
     if (depth == Depth::Buffered) {
         m_depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, m_size, samples);
     }
@@ -52,7 +80,7 @@ void RenderTarget::Bind() const
 
 void RenderTarget::BindTexture() const
 {
-    glBindTexture(GL_TEXTURE_2D, m_color.Id());
+    glBindTexture(m_samples > 1 ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D, m_color.Id());
 }
 
 void RenderTarget::CopyTo(unsigned framebuffer) const

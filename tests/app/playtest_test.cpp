@@ -1,7 +1,14 @@
 #include "engine/assets/content.h"
 #include "engine/base/date.h"
+#include "engine/camera/camera.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/stick.h"
 #include "services/local/local_services.h"
+#include "tests/playtest/pilot.h"
 #include "tests/playtest/playtest.h"
+#include "tests/playtest/selector.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +19,9 @@ namespace playtest {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::Node;
+using engine::Normalized;
+using engine::Ref;
 using testing::AllOf;
 using testing::HasSubstr;
 
@@ -110,6 +120,38 @@ TEST_F(PlaytestTest, TheClocksRunWithTheFramesAndSurviveARestart)
     script.push_back({.action = [](Playtest& /*test*/) {
         EXPECT_NEAR(engine::WallClock::Now(), 70'000, 100);
         EXPECT_NEAR(services::LocalServices::Current().Clock().Now(), 7'270'000, 100);
+    }});
+    EXPECT_EQ(FailureOf(script), "");
+}
+
+TEST_F(PlaytestTest, AHeroAgainstAWallHeadsRoundItsEndAndNotIntoIt)
+{
+    // A hand short of the wall's end, the hero stands within the reach at which a corner of its way counts as passed,
+    // but the leg after that corner runs through the wall. The stick must point at the end, where a hero can walk.
+    constexpr float kWallMiddle = -2; // As the playground has it.
+    constexpr float kShort = 0.15F;   // Metres.
+    std::vector<Line> script = Script("start\nwait 2 frames");
+    script.push_back({.action = [](Playtest& test) {
+        const Ref<Node> hero = Pilot::FindHero();
+        const Ref<Node> flag = Selector("Flag").FindAll().front();
+        const engine::NavPath way = engine::Navigation::FindPath(hero->Position(), flag->Position());
+        ASSERT_GE(way.corners.size(), 3U);
+        const engine::Vec3 end = way.corners[1];
+        const float alongTheWall = end.x < kWallMiddle ? kShort : -kShort;
+        hero->Get<engine::NavAgent>().Warp(end + engine::Vec3(alongTheWall, 0, 0));
+
+        Pilot pilot;
+        for (int frame = 0; frame < 2; ++frame) { // A press, then a tilt.
+            pilot.Approach(pilot.Nearest({flag}).value());
+            test.RunFrames();
+        }
+        const engine::Vec2 tilt = engine::Scenes::FindAll<engine::Stick>().front()->Direction();
+        const engine::Vec3 heading =
+            engine::Yaw(engine::Camera::Main()->GetNode().Euler().y) * engine::Vec3(tilt.x, 0, tilt.y);
+        const engine::Vec3 from = hero->Position();
+        EXPECT_FALSE(engine::Navigation::Raycast(from, from + Normalized(heading) * 0.5F))
+            << "the stick points at (" << heading.x << ", " << heading.z << ") from (" << from.x << ", " << from.z
+            << "), into the wall";
     }});
     EXPECT_EQ(FailureOf(script), "");
 }

@@ -32,11 +32,20 @@ std::optional<NavPath> WayBetween(const Vec3& from, const Vec3& to)
     return arrives ? std::optional(path) : std::nullopt;
 }
 
+/// A corner within reach counts as passed once the leg after it lies in plain sight: a hero pressed against a wall a
+/// hand short of its end has not yet rounded it, and walking on toward the next corner only pushes it into the wall.
 Vec3 Heading(const Vec3& from, const Vec3& to)
 {
+    constexpr float kAtCorner = 0.01F; // Metres: too close to tell a way.
     const NavPath way = WayBetween(from, to).value_or(NavPath{});
-    for (std::size_t i = 1; i < way.corners.size(); ++i) {
-        if (const Vec3 ahead = Flat(way.corners[i] - from); Length(ahead) > kCornerReach) {
+    const std::vector<Vec3>& corners = way.corners;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const Vec3 ahead = Flat(corners[i] - from);
+        if (Length(ahead) > kCornerReach) {
+            return ahead;
+        }
+        const bool rounded = i + 1 == corners.size() || !Navigation::Raycast(from, corners[i + 1]);
+        if (!rounded && Length(ahead) > kAtCorner) {
             return ahead;
         }
     }

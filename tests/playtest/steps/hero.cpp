@@ -220,7 +220,10 @@ bool PressContextButton(Playtest& test)
 /// wall: a player would give up on them and go on.
 class Stalemate {
 public:
-    bool IsGivenUp(const Ref<Node>& goal) const { return std::ranges::find(m_givenUp, goal) != m_givenUp.end(); }
+    bool IsGivenUp(const Ref<Node>& goal) const
+    {
+        return std::ranges::find(m_givenUp, goal, &Giving::goal) != m_givenUp.end();
+    }
 
     void Watch(const Pilot::Goal& goal)
     {
@@ -229,18 +232,36 @@ public:
             m_nearest = goal.distance;
             m_frames = 0;
         } else if (++m_frames > kPatienceFrames) {
-            m_givenUp.push_back(goal.node);
+            m_givenUp.push_back({goal.node, Pilot::FindHero()->Position()});
         }
     }
 
+    /// Where the hero stood when it gave up on each that is still there, for a step that times out.
+    std::string GivenUp() const
+    {
+        std::vector<std::string> left;
+        for (const auto& [goal, from] : m_givenUp) {
+            if (goal) {
+                left.push_back(fmt::format("{} at ({:.1f}, {:.1f}) from ({:.1f}, {:.1f})", goal->Name(),
+                                           goal->Position().x, goal->Position().z, from.x, from.z));
+            }
+        }
+        return left.empty() ? "" : fmt::format("; given up on, coming no nearer: {}", fmt::join(left, ", "));
+    }
+
 private:
+    struct Giving {
+        Ref<Node> goal;
+        Vec3 heroAt;
+    };
+
     static constexpr float kProgress = 0.1F; ///< Metres.
     static constexpr int kPatienceFrames = 150;
 
     Ref<Node> m_target;
     float m_nearest = 0;
     int m_frames = 0;
-    Nodes m_givenUp;
+    std::vector<Giving> m_givenUp;
 };
 
 /// Takes a floor's exit by its context button. The button shows as the hero steps onto the exit, and something else
@@ -399,7 +420,8 @@ void CrossFloors(Playtest& test, const std::function<Nodes()>& goals, const std:
     };
     const auto isOver = [&] {
         const Verdict verdict = condition.check(test);
-        return Verdict{verdict.holds, fmt::format("{}; {}{}", verdict.finding, pilot.Situation(), doorway.Misses())};
+        return Verdict{verdict.holds, fmt::format("{}; {}{}{}", verdict.finding, pilot.Situation(), doorway.Misses(),
+                                                  stalemate.GivenUp())};
     };
     test.Repeat(advance, isOver, kSecondsForFloors);
     pilot.Rest();

@@ -1,9 +1,12 @@
 #include "engine/assets/content.h"
 #include "engine/base/date.h"
 #include "engine/camera/camera.h"
+#include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/stick.h"
 #include "services/local/local_services.h"
 #include "tests/playtest/pilot.h"
@@ -153,6 +156,44 @@ TEST_F(PlaytestTest, AHeroAgainstAWallHeadsRoundItsEndAndNotIntoIt)
             << "the stick points at (" << heading.x << ", " << heading.z << ") from (" << from.x << ", " << from.z
             << "), into the wall";
     }});
+    EXPECT_EQ(FailureOf(script), "");
+}
+
+TEST_F(PlaytestTest, APressOnTheContextButtonThatAPanelTakesIsMadeAgain)
+{
+    // The playground's Earn stands for the context button, and its popup for a busy panel that comes up over it on
+    // the very frame that the thumb comes down, and goes a moment later.
+    constexpr int kPanelFrames = 10;
+    auto clicks = std::make_shared<int>(0);
+    std::vector<Line> script = Script("start\nwait 2 frames");
+    script.push_back({.action = [clicks](Playtest& test) {
+        Selector("Screen").FindAll().front()->SetName("InteractButton");
+        const Ref<Node> button = Selector("Earn").FindAll().front();
+        button->SetName("Button");
+        button->Get<engine::Button>().OnClick.Add([clicks] { ++*clicks; });
+        const Ref<Node> panel = Selector("Popup").FindAll(engine::Search::All).front();
+        panel->SetActive(true); // Laid out once, as a panel that has shown before.
+        test.RunFrames();
+        panel->SetActive(false);
+        auto shownFor = std::make_shared<int>(-1);
+        engine::Runtime::Current().Schedule(engine::Phase::Services, [panel, shownFor] {
+            const bool pressed = std::ranges::any_of(engine::Input::Events(), [](const engine::InputEvent& event) {
+                return event.kind == engine::InputEvent::Kind::PointerDown && event.id == 0;
+            });
+            if (*shownFor < 0 && pressed) {
+                *shownFor = 0;
+                panel->SetActive(true);
+            } else if (*shownFor >= 0 && ++*shownFor == kPanelFrames) {
+                panel->SetActive(false);
+            }
+        });
+        const Ref<Node> hero = Pilot::FindHero();
+        hero->Get<engine::NavAgent>().Warp(Selector("Flag").FindAll().front()->Position() + engine::Vec3(1, 0, 0));
+        test.RunFrames();
+    }});
+    const std::vector<Line> take = Script("take Flag by the context button within 10");
+    script.insert(script.end(), take.begin(), take.end());
+    script.push_back({.action = [clicks](Playtest& /*test*/) { EXPECT_EQ(*clicks, 1); }});
     EXPECT_EQ(FailureOf(script), "");
 }
 

@@ -127,12 +127,14 @@ TEST_F(PlaytestTest, TheClocksRunWithTheFramesAndSurviveARestart)
     EXPECT_EQ(FailureOf(script), "");
 }
 
-TEST_F(PlaytestTest, AHeroAgainstAWallHeadsRoundItsEndAndNotIntoIt)
+TEST_F(PlaytestTest, AHeroStuckAgainstAWallHeadsRoundItsEndAndNotIntoIt)
 {
     // A hand short of the wall's end, the hero stands within the reach at which a corner of its way counts as passed,
-    // but the leg after that corner runs through the wall. The stick must point at the end, where a hero can walk.
+    // but the leg after that corner runs through the wall. Held there, as a wall that it cannot slide along holds
+    // it, the hero must soon be steered at the end, where it can walk.
     constexpr float kWallMiddle = -2; // As the playground has it.
     constexpr float kShort = 0.15F;   // Metres.
+    constexpr int kFrames = 30;
     std::vector<Line> script = Script("start\nwait 2 frames");
     script.push_back({.action = [](Playtest& test) {
         const Ref<Node> hero = Pilot::FindHero();
@@ -140,14 +142,15 @@ TEST_F(PlaytestTest, AHeroAgainstAWallHeadsRoundItsEndAndNotIntoIt)
         const engine::NavPath way = engine::Navigation::FindPath(hero->Position(), flag->Position());
         ASSERT_GE(way.corners.size(), 3U);
         const engine::Vec3 end = way.corners[1];
-        const float alongTheWall = end.x < kWallMiddle ? kShort : -kShort;
-        hero->Get<engine::NavAgent>().Warp(end + engine::Vec3(alongTheWall, 0, 0));
+        const engine::Vec3 pressed = end + engine::Vec3(end.x < kWallMiddle ? kShort : -kShort, 0, 0);
 
         Pilot pilot;
-        for (int frame = 0; frame < 2; ++frame) { // A press, then a tilt.
+        for (int frame = 0; frame < kFrames; ++frame) {
+            hero->Get<engine::NavAgent>().Warp(pressed);
             pilot.Approach(pilot.Nearest({flag}).value());
             test.RunFrames();
         }
+        hero->Get<engine::NavAgent>().Warp(pressed);
         const engine::Vec2 tilt = engine::Scenes::FindAll<engine::Stick>().front()->Direction();
         const engine::Vec3 heading =
             engine::Yaw(engine::Camera::Main()->GetNode().Euler().y) * engine::Vec3(tilt.x, 0, tilt.y);

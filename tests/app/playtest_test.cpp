@@ -1,7 +1,17 @@
 #include "engine/assets/content.h"
 #include "engine/base/date.h"
+#include "engine/camera/camera.h"
+#include "engine/input/input.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/runtime.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/stick.h"
 #include "services/local/local_services.h"
+#include "tests/playtest/pilot.h"
 #include "tests/playtest/playtest.h"
+#include "tests/playtest/selector.h"
 #include "tests/support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +22,9 @@ namespace playtest {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::Node;
+using engine::Normalized;
+using engine::Ref;
 using testing::AllOf;
 using testing::HasSubstr;
 
@@ -111,6 +124,79 @@ TEST_F(PlaytestTest, TheClocksRunWithTheFramesAndSurviveARestart)
         EXPECT_NEAR(engine::WallClock::Now(), 70'000, 100);
         EXPECT_NEAR(services::LocalServices::Current().Clock().Now(), 7'270'000, 100);
     }});
+    EXPECT_EQ(FailureOf(script), "");
+}
+
+TEST_F(PlaytestTest, AHeroStuckAgainstAWallHeadsRoundItsEndAndNotIntoIt)
+{
+    // A hand short of the wall's end, the hero stands within the reach at which a corner of its way counts as passed,
+    // but the leg after that corner runs through the wall. Held there, as a wall that it cannot slide along holds
+    // it, the hero must soon be steered at the end, where it can walk.
+    constexpr float kWallMiddle = -2; // As the playground has it.
+    constexpr float kShort = 0.15F;   // Metres.
+    constexpr int kFrames = 30;
+    std::vector<Line> script = Script("start\nwait 2 frames");
+    script.push_back({.action = [](Playtest& test) {
+        const Ref<Node> hero = Pilot::FindHero();
+        const Ref<Node> flag = Selector("Flag").FindAll().front();
+        const engine::NavPath way = engine::Navigation::FindPath(hero->Position(), flag->Position());
+        ASSERT_GE(way.corners.size(), 3U);
+        const engine::Vec3 end = way.corners[1];
+        const engine::Vec3 pressed = end + engine::Vec3(end.x < kWallMiddle ? kShort : -kShort, 0, 0);
+
+        Pilot pilot;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            hero->Get<engine::NavAgent>().Warp(pressed);
+            pilot.Approach(pilot.Nearest({flag}).value());
+            test.RunFrames();
+        }
+        hero->Get<engine::NavAgent>().Warp(pressed);
+        const engine::Vec2 tilt = engine::Scenes::FindAll<engine::Stick>().front()->Direction();
+        const engine::Vec3 heading =
+            engine::Yaw(engine::Camera::Main()->GetNode().Euler().y) * engine::Vec3(tilt.x, 0, tilt.y);
+        const engine::Vec3 from = hero->Position();
+        EXPECT_FALSE(engine::Navigation::Raycast(from, from + Normalized(heading) * 0.5F))
+            << "the stick points at (" << heading.x << ", " << heading.z << ") from (" << from.x << ", " << from.z
+            << "), into the wall";
+    }});
+    EXPECT_EQ(FailureOf(script), "");
+}
+
+TEST_F(PlaytestTest, APressOnTheContextButtonThatAPanelTakesIsMadeAgain)
+{
+    // The playground's Earn stands for the context button, and its popup for a busy panel that comes up over it on
+    // the very frame that the thumb comes down, and goes a moment later.
+    constexpr int kPanelFrames = 10;
+    auto clicks = std::make_shared<int>(0);
+    std::vector<Line> script = Script("start\nwait 2 frames");
+    script.push_back({.action = [clicks](Playtest& test) {
+        Selector("Screen").FindAll().front()->SetName("InteractButton");
+        const Ref<Node> button = Selector("Earn").FindAll().front();
+        button->SetName("Button");
+        button->Get<engine::Button>().OnClick.Add([clicks] { ++*clicks; });
+        const Ref<Node> panel = Selector("Popup").FindAll(engine::Search::All).front();
+        panel->SetActive(true); // Laid out once, as a panel that has shown before.
+        test.RunFrames();
+        panel->SetActive(false);
+        auto shownFor = std::make_shared<int>(-1);
+        engine::Runtime::Current().Schedule(engine::Phase::Services, [panel, shownFor] {
+            const bool pressed = std::ranges::any_of(engine::Input::Events(), [](const engine::InputEvent& event) {
+                return event.kind == engine::InputEvent::Kind::PointerDown && event.id == 0;
+            });
+            if (*shownFor < 0 && pressed) {
+                *shownFor = 0;
+                panel->SetActive(true);
+            } else if (*shownFor >= 0 && ++*shownFor == kPanelFrames) {
+                panel->SetActive(false);
+            }
+        });
+        const Ref<Node> hero = Pilot::FindHero();
+        hero->Get<engine::NavAgent>().Warp(Selector("Flag").FindAll().front()->Position() + engine::Vec3(1, 0, 0));
+        test.RunFrames();
+    }});
+    const std::vector<Line> take = Script("take Flag by the context button within 10");
+    script.insert(script.end(), take.begin(), take.end());
+    script.push_back({.action = [clicks](Playtest& /*test*/) { EXPECT_EQ(*clicks, 1); }});
     EXPECT_EQ(FailureOf(script), "");
 }
 

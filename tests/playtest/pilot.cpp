@@ -18,6 +18,9 @@ using namespace engine;
 constexpr int kThumb = 1;
 /// Metres within which a corner of the path counts as passed.
 constexpr float kCornerReach = 0.25F;
+/// Metres a frame below which a hero with the stick tilted stands still, and frames of that after which it is stuck.
+constexpr float kStill = 0.005F;
+constexpr int kStuckFrames = 5;
 /// Metres short of its goal at which a path may end, as a chest or a shrine is not itself walkable.
 constexpr float kArmsLength = 2;
 
@@ -32,11 +35,21 @@ std::optional<NavPath> WayBetween(const Vec3& from, const Vec3& to)
     return arrives ? std::optional(path) : std::nullopt;
 }
 
-Vec3 Heading(const Vec3& from, const Vec3& to)
+/// Toward the first corner of the way beyond reach. A corner within reach counts as passed, but for a hero that has
+/// come to a stop (`stuck`) only once the leg after it is in plain sight: pressed against a wall a hand short of its
+/// end, it has not yet rounded it, and walking on toward the next corner only pushes it into the wall.
+Vec3 Heading(const Vec3& from, const Vec3& to, bool stuck)
 {
+    constexpr float kAtCorner = 0.01F; // Metres: too close to tell a way.
     const NavPath way = WayBetween(from, to).value_or(NavPath{});
-    for (std::size_t i = 1; i < way.corners.size(); ++i) {
-        if (const Vec3 ahead = Flat(way.corners[i] - from); Length(ahead) > kCornerReach) {
+    const std::vector<Vec3>& corners = way.corners;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const Vec3 ahead = Flat(corners[i] - from);
+        if (Length(ahead) > kCornerReach) {
+            return ahead;
+        }
+        const bool rounded = !stuck || i + 1 == corners.size() || !Navigation::Raycast(from, corners[i + 1]);
+        if (!rounded && Length(ahead) > kAtCorner) {
             return ahead;
         }
     }
@@ -92,7 +105,11 @@ std::optional<Pilot::Goal> Pilot::Nearest(const std::vector<Ref<Node>>& nodes)
 void Pilot::Approach(const Goal& goal)
 {
     if (m_pressedAt && m_stick && m_stick->IsHeld()) {
-        Tilt(AsSeenOnScreen(Heading(FindHero()->Position(), goal.node->Position())));
+        const Vec3 at = FindHero()->Position();
+        const bool still = m_walkedFrom && Length(Flat(at - *m_walkedFrom)) < kStill;
+        m_stillFrames = still ? m_stillFrames + 1 : 0;
+        m_walkedFrom = at;
+        Tilt(AsSeenOnScreen(Heading(at, goal.node->Position(), m_stillFrames >= kStuckFrames)));
     } else {
         // The game may have let go of the stick by itself, and then it takes a new press.
         Rest();
@@ -103,7 +120,7 @@ void Pilot::Approach(const Goal& goal)
 void Pilot::Retreat(const Goal& goal)
 {
     if (m_pressedAt && m_stick && m_stick->IsHeld()) {
-        Tilt(-AsSeenOnScreen(Heading(FindHero()->Position(), goal.node->Position())));
+        Tilt(-AsSeenOnScreen(Heading(FindHero()->Position(), goal.node->Position(), false)));
     } else {
         Rest();
         PressStick();
@@ -112,6 +129,8 @@ void Pilot::Retreat(const Goal& goal)
 
 void Pilot::Rest()
 {
+    m_walkedFrom.reset();
+    m_stillFrames = 0;
     if (const std::optional<Vec2> point = std::exchange(m_pressedAt, std::nullopt)) {
         Input::Post(InputEvent::PointerUp(*point, kThumb));
     }

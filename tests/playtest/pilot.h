@@ -48,6 +48,8 @@ private:
 
     engine::Ref<engine::Stick> m_stick;
     std::optional<engine::Vec2> m_pressedAt;
+    std::optional<engine::Vec3> m_walkedFrom; ///< Where the hero stood at the last tilt toward a goal.
+    int m_stillFrames = 0;                    ///< Tilts in a row after which it stood where it was.
     std::string m_situation;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/pointer/hit_test.h"
 #include "game/cloudsave/db_data.h"
 #include "game/combat/characters/enemy.h"
@@ -175,10 +176,16 @@ void Fight(Playtest& test, const Condition& condition)
     FightFrom(test, kMeleeDistance, condition);
 }
 
-std::optional<Vec2> ContextButtonPoint()
+Ref<Node> ContextButton()
 {
     const Nodes buttons = Selector("InteractButton/Button").FindAll();
-    return buttons.empty() ? std::nullopt : FindPressPoint(*buttons.front());
+    return buttons.empty() ? nullptr : buttons.front();
+}
+
+std::optional<Vec2> ContextButtonPoint()
+{
+    const Ref<Node> button = ContextButton();
+    return button ? FindPressPoint(*button) : std::nullopt;
 }
 
 bool ContextButtonShows()
@@ -186,22 +193,37 @@ bool ContextButtonShows()
     return ContextButtonPoint().has_value();
 }
 
-/// Presses the context button once, as a thumb would.
-void PressContextButton(Playtest& test)
+/// Presses the context button once, as a thumb would, and tells whether the button took the press. Something that
+/// comes up over it as the thumb comes down, such as the panel of a save that a pick-up on the way started, takes the
+/// press instead.
+bool PressContextButton(Playtest& test)
 {
-    if (const std::optional<Vec2> point = ContextButtonPoint()) {
-        Input::Post(InputEvent::PointerDown(*point, 0));
-        test.RunFrames();
-        Input::Post(InputEvent::PointerUp(*point, 0));
-        test.RunFrames();
+    const Ref<Node> node = ContextButton();
+    const Ref<Button> button = node ? node->Find<Button>() : nullptr;
+    const std::optional<Vec2> point = node ? FindPressPoint(*node) : std::nullopt;
+    if (!button || !point) {
+        return false;
     }
+    bool clicked = false;
+    const Subscription watch = button->OnClick.Add([&clicked] { clicked = true; });
+    Input::Post(InputEvent::PointerDown(*point, 0));
+    test.RunFrames();
+    Input::Post(InputEvent::PointerUp(*point, 0));
+    test.RunFrames();
+    if (button) {
+        button->OnClick.Remove(watch);
+    }
+    return clicked;
 }
 
 /// Notes the goals that the hero has walked toward for a while without coming any nearer, such as an enemy stuck in a
 /// wall: a player would give up on them and go on.
 class Stalemate {
 public:
-    bool IsGivenUp(const Ref<Node>& goal) const { return std::ranges::find(m_givenUp, goal) != m_givenUp.end(); }
+    bool IsGivenUp(const Ref<Node>& goal) const
+    {
+        return std::ranges::find(m_givenUp, goal, &Giving::goal) != m_givenUp.end();
+    }
 
     void Watch(const Pilot::Goal& goal)
     {
@@ -210,18 +232,36 @@ public:
             m_nearest = goal.distance;
             m_frames = 0;
         } else if (++m_frames > kPatienceFrames) {
-            m_givenUp.push_back(goal.node);
+            m_givenUp.push_back({goal.node, Pilot::FindHero()->Position()});
         }
     }
 
+    /// Where the hero stood when it gave up on each that is still there, for a step that times out.
+    std::string GivenUp() const
+    {
+        std::vector<std::string> left;
+        for (const auto& [goal, from] : m_givenUp) {
+            if (goal) {
+                left.push_back(fmt::format("{} at ({:.1f}, {:.1f}) from ({:.1f}, {:.1f})", goal->Name(),
+                                           goal->Position().x, goal->Position().z, from.x, from.z));
+            }
+        }
+        return left.empty() ? "" : fmt::format("; given up on, coming no nearer: {}", fmt::join(left, ", "));
+    }
+
 private:
+    struct Giving {
+        Ref<Node> goal;
+        Vec3 heroAt;
+    };
+
     static constexpr float kProgress = 0.1F; ///< Metres.
     static constexpr int kPatienceFrames = 150;
 
     Ref<Node> m_target;
     float m_nearest = 0;
     int m_frames = 0;
-    Nodes m_givenUp;
+    std::vector<Giving> m_givenUp;
 };
 
 /// Takes a floor's exit by its context button. The button shows as the hero steps onto the exit, and something else
@@ -232,7 +272,7 @@ public:
     /// The button is taken for the door's own within `reach` metres of it.
     explicit Doorway(float reach = kExitReach) : m_reach(reach) {}
 
-    /// True once the button has been pressed.
+    /// True once the button has taken a press; one that something else took is tried again.
     bool Pass(Playtest& test, Pilot& pilot, const Pilot::Goal& door)
     {
         if (m_backingOff > 0) {
@@ -243,8 +283,10 @@ public:
             Walk(pilot, door);
         } else if (ContextButtonShows()) {
             pilot.Rest();
-            PressContextButton(test);
-            return true;
+            if (PressContextButton(test)) {
+                return true;
+            }
+            ++m_missedPresses;
         } else if (++m_waited > kPatienceFrames) {
             m_waited = 0;
             m_backingOff = kBackOffFrames;
@@ -252,6 +294,12 @@ public:
             pilot.Approach(door);
         }
         return false;
+    }
+
+    /// The presses that something over the button took, for a step that times out.
+    std::string Misses() const
+    {
+        return m_missedPresses == 0 ? "" : fmt::format("; {} presses missed the context button", m_missedPresses);
     }
 
 private:
@@ -279,6 +327,7 @@ private:
     int m_stuck = 0;
     int m_waited = 0;
     int m_backingOff = 0;
+    int m_missedPresses = 0;
 };
 
 /// A player's right thumb in a fight: drinks once health runs low, and otherwise casts whichever hand's skill has
@@ -371,7 +420,8 @@ void CrossFloors(Playtest& test, const std::function<Nodes()>& goals, const std:
     };
     const auto isOver = [&] {
         const Verdict verdict = condition.check(test);
-        return Verdict{verdict.holds, fmt::format("{}; {}", verdict.finding, pilot.Situation())};
+        return Verdict{verdict.holds, fmt::format("{}; {}{}{}", verdict.finding, pilot.Situation(), doorway.Misses(),
+                                                  stalemate.GivenUp())};
     };
     test.Repeat(advance, isOver, kSecondsForFloors);
     pilot.Rest();
@@ -403,7 +453,7 @@ void TakeByContextButton(Playtest& test, const Selector& object)
     };
     const auto isOver = [&] {
         const bool fallen = ProjectVQ::Hero::Instance && ProjectVQ::Hero::Instance->combatUnit->GetValue("HP") <= 0;
-        return Verdict{taken || fallen, pilot.Situation()};
+        return Verdict{taken || fallen, pilot.Situation() + doorway.Misses()};
     };
     test.Repeat(advance, isOver, kSecondsForWalk);
     pilot.Rest();

@@ -40,7 +40,7 @@ constexpr int kFramesPerAim = 10;
 constexpr float kFightSeconds = 2;
 constexpr float kMeshSearchRadius = 5;
 /// The flow of the most rooms among the shipped levels.
-constexpr char kLargestFlow[] = "dungeon/flows/long";
+constexpr char kLargestFlow[] = "dungeon/flows/act_long";
 constexpr double kMillisecondsPerSecond = 1000;
 
 /// The enemies of the first level's floors, in turn.

@@ -182,18 +182,18 @@ TEST_F(Equipment, AFilmIsFetchedOnceAndAgainOnlyForANewVersion)
 {
     WeaponPreviewer& previewer = Previewer();
     previewer.Play("Sword");
-    EXPECT_TRUE(RunUntil([] { return services::Preferences().GetText("VideoCache_Sword") == "1"; }, 3));
-    EXPECT_TRUE(std::filesystem::exists(WeaponPreviewer::GetFilePath("Sword", "1")));
+    EXPECT_TRUE(RunUntil([] { return services::Preferences().GetText("VideoCache_Sword") == "2"; }, 3));
+    EXPECT_TRUE(std::filesystem::exists(WeaponPreviewer::GetFilePath("Sword", "2")));
     previewer.Play("Sword");
     EXPECT_EQ(previewer.playingType, "Sword") << "a second film waits for the first to stop";
 
     previewer.Button_StopPlay();
-    Services().Seed("GameData/VideoVersionCode/Sword", "2");
-    Services().SeedObject("Video/Sword/V2.mp4", Content::ReadFile("storage/Video/Sword/V1", ".mp4").value());
+    Services().Seed("GameData/VideoVersionCode/Sword", "3");
+    Services().SeedObject("Video/Sword/V3.mp4", Content::ReadFile("storage/Video/Sword/V2", ".mp4").value());
     previewer.Play("Sword");
-    EXPECT_TRUE(RunUntil([] { return services::Preferences().GetText("VideoCache_Sword") == "2"; }, 3));
-    EXPECT_FALSE(std::filesystem::exists(WeaponPreviewer::GetFilePath("Sword", "1")));
-    EXPECT_TRUE(std::filesystem::exists(WeaponPreviewer::GetFilePath("Sword", "2")));
+    EXPECT_TRUE(RunUntil([] { return services::Preferences().GetText("VideoCache_Sword") == "3"; }, 3));
+    EXPECT_FALSE(std::filesystem::exists(WeaponPreviewer::GetFilePath("Sword", "2")));
+    EXPECT_TRUE(std::filesystem::exists(WeaponPreviewer::GetFilePath("Sword", "3")));
 }
 
 TEST_F(Equipment, AFilmStoppedBeforeItsVersionArrivesIsNeverFetched)
@@ -205,7 +205,7 @@ TEST_F(Equipment, AFilmStoppedBeforeItsVersionArrivesIsNeverFetched)
     EXPECT_EQ(previewer.playingType, WeaponPreviewer::kNone);
     EXPECT_EQ(previewer.versionCode, "-1") << "the late answer was taken";
     EXPECT_FALSE(services::Preferences().Has("VideoCache_Sword"));
-    EXPECT_FALSE(std::filesystem::exists(WeaponPreviewer::GetFilePath("Sword", "1")));
+    EXPECT_FALSE(std::filesystem::exists(WeaponPreviewer::GetFilePath("Sword", "2")));
 }
 
 TEST_F(Equipment, AVersionThatIsNoPlainNameIsAFailedRead)

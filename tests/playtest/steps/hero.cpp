@@ -165,6 +165,15 @@ Verdict EveryEnemyHasFallen(Playtest& /*test*/)
     return {left == 0, fmt::format("{} enemies are left", left)};
 }
 
+/// In a straight line, as the camera sees them: a pack gathered round the hero.
+Verdict EnemiesAreNear(Playtest& /*test*/, int count, float distance)
+{
+    const Vec3 hero = Flat(ProjectVQ::Hero::Instance->Position());
+    const auto near = std::ranges::count_if(
+        LivingEnemies(), [&](const Ref<Node>& enemy) { return Distance(Flat(enemy->Position()), hero) <= distance; });
+    return {near >= count, fmt::format("{} enemies are within {} m", near, distance)};
+}
+
 /// The hero attacks by itself whenever the stick is at rest.
 void FightFrom(Playtest& test, float distance, const Condition& condition)
 {
@@ -781,6 +790,7 @@ Vocabulary HeroVocabulary()
                 {"hero is at least METRES m from OBJECT", HeroIsFar},
                 {"hero is at least METRES m farther from OBJECT on foot than in a straight line", HeroIsRoundAWallFrom},
                 {"every enemy has fallen", EveryEnemyHasFallen},
+                {"N enemies are within METRES m", EnemiesAreNear},
                 {"hero has N TEXT", HeroHasStat},
                 {"TEXT has hurt the hero", HasHurtTheHero},
                 {"a TEXT has fallen", HasFallen},

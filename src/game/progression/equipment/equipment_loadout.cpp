@@ -199,7 +199,10 @@ void EquipmentViewUI::Wear(Weapon& item)
             UnEquipMainHand();
         }
         hero.SetToOffHandAnim(true);
-        FillButton(hero.offHandSkillButtonView, item);
+        // Only an orb casts from the off hand: a shield would leave a button on the screen that does nothing.
+        if (item.equipSlot == orb) {
+            FillButton(hero.offHandSkillButtonView, item);
+        }
         break;
     case boot:
         UnEquipBoot();

@@ -199,10 +199,7 @@ void EquipmentViewUI::Wear(Weapon& item)
             UnEquipMainHand();
         }
         hero.SetToOffHandAnim(true);
-        // Only an orb casts from the off hand: a shield would leave a button on the screen that does nothing.
-        if (item.equipSlot == orb) {
-            FillButton(hero.offHandSkillButtonView, item);
-        }
+        FillButton(hero.offHandSkillButtonView, item);
         break;
     case boot:
         UnEquipBoot();

@@ -28,7 +28,8 @@ void HeroLevelManager::OnUpdate()
         levelUpNotification->SetActive(record && record->GetRemainingStatsPoint() > 0);
     }
     if (m_heroLevelText) {
-        m_heroLevelText->SetText(record ? fmt::format("lv. {}", record->Level) : "");
+        // Through the same term as the hero cards' level, so that a translation reads the same in both places.
+        m_heroLevelText->SetText(record ? Locale::Format("lv. {0}", record->Level) : "");
     }
     if (m_levelUpViewHeroLevelText && record) {
         m_levelUpViewHeroLevelText->SetText(fmt::format("{} {}", Locale::Translate("Common_Level"), record->Level));

@@ -133,6 +133,7 @@ void HeroLevelUpCard::Redraw()
     if (entry) {
         referenceAbility = entry->AbilitySourceID;
     }
+    ShowStepButtons(enabled);
     cardState = enabled ? CardState::enable : CardState::disable;
     title->SetText(Locale::Translate("Abilities/" + ability->AbilityName));
     amount->SetText(enabled ? fmt::format("+{}", entry->Level) : "");
@@ -141,6 +142,17 @@ void HeroLevelUpCard::Redraw()
     frame->SetColor(enabled ? kEnabledFrame : disabledFrameColor);
     description->SetText(Description(*ability));
     icon->SetSprite(Sprite::Find(ability->IconPath));
+}
+
+void HeroLevelUpCard::ShowStepButtons(bool spentHere)
+{
+    // A step that would do nothing looks it: plus with no point left, minus with none spent here.
+    if (plus) {
+        plus->SetInteractable(RemainingPoints() > 0);
+    }
+    if (minus) {
+        minus->SetInteractable(spentHere);
+    }
 }
 
 std::string HeroLevelUpCard::Description(const AbilityData& ability) const

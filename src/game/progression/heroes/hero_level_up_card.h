@@ -58,6 +58,7 @@ private:
     void AfterStep();
     void WriteEntry();
     void RunJoystick(float delta);
+    void ShowStepButtons(bool spentHere);
     std::string Description(const ProjectVQ::Data::AbilityData& ability) const;
 
     engine::Ref<engine::Text> title;

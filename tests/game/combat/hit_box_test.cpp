@@ -1,3 +1,4 @@
+#include "engine/scene/census.h"
 #include "game/combat/buffs/buff_ticker.h"
 #include "game/combat/effects/nt_event_base.h"
 #include "game/combat/hits/damage_rules.h"
@@ -173,6 +174,23 @@ TEST_F(Hits, LimitsLastUntilAnAnimationStateEnds)
 
     NormalizeEvent::NTEventBase::OnEventStateEnded->Raise();
     EXPECT_TRUE(Lands(twice, second) && Lands(left, Foe()));
+}
+
+TEST_F(Hits, ADestroyedBoxLeavesTheEventsThatEveryBoxShares)
+{
+    // The census counts the handlers of owners that are gone until their event sweeps them out.
+    HitBox& kept = BoxOf(knight, "Twice");
+    const int before = TakeCensus().handlers;
+    for (int round = 0; round < 20; ++round) {
+        BoxOf(knight).GetNode().Destroy();
+        RunFrames();
+    }
+    EXPECT_EQ(TakeCensus().handlers, before);
+
+    EXPECT_TRUE(Lands(kept, foe) && Lands(kept, foe));
+    EXPECT_FALSE(Lands(kept, foe));
+    NormalizeEvent::NTEventBase::OnEventStateEnded->Raise();
+    EXPECT_TRUE(Lands(kept, foe)) << "the box that stays still hears the end of a state";
 }
 
 TEST_F(Hits, ThornsStrikeBackOnceAndNotFromTheGrave)

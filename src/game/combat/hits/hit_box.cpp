@@ -97,6 +97,22 @@ void HitBox::OnWake()
     }
 }
 
+/// The events are shared by every box of the process: a box leaves them, or each one that ever woke would stay in
+/// their lists until the lists next fill. An event that is not there (the runtime has ended) holds nothing.
+void HitBox::OnDestroy()
+{
+    const auto leave = [this](auto& event) {
+        if (auto* handlers = event.Peek()) {
+            handlers->Remove(*this);
+        }
+    };
+    leave(NormalizeEvent::NTEventBase::OnEventStateEnded);
+    leave(OnStartToAttack);
+    leave(OnStartToGetHit);
+    leave(OnAttacked);
+    leave(OnStartToPotion);
+}
+
 void HitBox::OnDisable()
 {
     SpellMechanicModifierDic.ReturnAll();

@@ -71,6 +71,7 @@ public:
 protected:
     void OnWake() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     /// Empty for a body that is neither the player's nor an enemy's.
     static engine::Ref<Character> FighterOf(const engine::Collider& body);

@@ -84,7 +84,10 @@ TEST_F(ShippedItemTables, EveryItemHasItsRowsPictureAndTexts)
 
         if (row.SpecialAttackName.find("_None") == std::string::npos) {
             EXPECT_THAT(LanguagesLacking("Equipments/" + row.SpecialAttackName), testing::IsEmpty());
-            EXPECT_TRUE(HasBullet(row.SpecialAttackBulletID)) << row.SpecialAttackBulletID;
+            // A skill that deals no damage, such as a shield's guard, names no row and shows no figure.
+            if (!row.SpecialAttackBulletID.empty()) {
+                EXPECT_TRUE(HasBullet(row.SpecialAttackBulletID)) << row.SpecialAttackBulletID;
+            }
             EXPECT_TRUE(Content::Has("sprites/" + row.SpecialAttackIconPath, ".svg"));
             EXPECT_GT(row.SpecialAttackManaCost, 0);
         }
@@ -102,7 +105,7 @@ TEST_F(ShippedItemTables, EveryItemHasItsRowsPictureAndTexts)
     EXPECT_EQ(tutorialCard.Position, "OffHand");
 }
 
-TEST_F(ShippedItemTables, TwoHandedItemsUseTheSlotsOfBothHandsAndOnlyOrbsCast)
+TEST_F(ShippedItemTables, TwoHandedItemsUseTheSlotsOfBothHandsAndEveryOffHandItemCasts)
 {
     using Slot = Weapon::EquipSlot;
     const std::set<Slot> bothHands{Slot::twoHandedSword, Slot::bow, Slot::twoHandedStaff};
@@ -117,8 +120,10 @@ TEST_F(ShippedItemTables, TwoHandedItemsUseTheSlotsOfBothHandsAndOnlyOrbsCast)
         }
         if (row.Position == "OffHand") {
             EXPECT_EQ(row.EquipmentType, "Shield") << "the off hand's badge";
-            const bool casts = row.SpecialAttackName.find("_None") == std::string::npos;
-            EXPECT_EQ(item->equipSlot, casts ? Slot::orb : Slot::shield);
+            EXPECT_TRUE(item->IsForOffHand());
+            // Wearing any off-hand item shows the off-hand button, so each needs a skill for it to cast.
+            EXPECT_EQ(row.SpecialAttackName.find("_None"), std::string::npos);
+            EXPECT_GT(row.SpecialAttackManaCost, 0);
         }
     }
     EXPECT_GE(twoHanded, 3);

@@ -147,7 +147,7 @@ void Weapon::SetOwner(const Node& go)
 
 void Weapon::TakeHand()
 {
-    if (equipSlot == EquipSlot::orb) {
+    if (IsForOffHand()) {
         hero->offHand = this;
     } else if (equipSlot == EquipSlot::mainHand || IsTwoHanded()) {
         hero->mainHand = this;
@@ -288,7 +288,7 @@ void Weapon::DestroyRemoveTempStats()
     RemoveWeaponTempAbilityToCombitUnit(unit);
 }
 
-// An orb's cast
+// An off-hand item's cast
 
 bool Weapon::haveActivationCost() const
 {
@@ -303,7 +303,7 @@ bool Weapon::haveActivationCost() const
 
 void Weapon::PrepSpell()
 {
-    if (equipSlot != EquipSlot::orb || !haveActivationCost() || castingOffhand) {
+    if (!IsForOffHand() || !haveActivationCost() || castingOffhand) {
         return;
     }
     castingOffhand = true;

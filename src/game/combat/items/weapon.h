@@ -25,7 +25,8 @@ class SpecialAbilityCommandContainer;
 struct EquipmentData;
 } // namespace ProjectVQ::Data
 
-/// Anything that the hero wears or wields: its look on the hero, its stat, its abilities and, for an orb, its cast.
+/// Anything that the hero wears or wields: its look on the hero, its stat, its abilities and, for an orb or a shield,
+/// its cast.
 class Weapon : public engine::Component {
 public:
     enum class EquipSlot {
@@ -89,7 +90,7 @@ public:
     /// Runs the unequip steps now instead of at its destruction.
     void RunUnequipEvents();
 
-    /// Starts an orb's cast.
+    /// Starts the off-hand item's cast.
     void PrepSpell();
     /// Whether the hero has the mana for it; if not, tells the player.
     bool haveActivationCost() const;

@@ -171,6 +171,25 @@ TEST_F(RendererTest, GlowFogAndBloomCanBeSwitched)
     EXPECT_GT(m_renderer.Capture().At(beside).r, 0);
 }
 
+TEST_F(RendererTest, TheVignetteSinksThePictureIntoTheFogColourAsTheSquareOfTheWayToItsMiddle)
+{
+    Build("Atmosphere: {key: black, sky: black, ground: black, vignette: 0.5, fogColor: white}");
+    Build("{position: [0, 0, -10], Camera: {main: true, fieldOfView: 22.6, background: '#00f', layers: [0]}}");
+    BuildBox("#000", "scale: [10, 10, 0.1]");
+    const Pixels picture = m_renderer.Capture();
+    // At a corner the way to the middle is half the square root of 0.5 along each side: a square of 0.25 in all.
+    const auto expected = [](PixelPoint pixel) {
+        const Vec2 fromMiddle = (Vec2(pixel) + 0.5F) / (kSide / 2.0F) - 1.0F;
+        const float share = glm::dot(fromMiddle, fromMiddle) * 0.25F;
+        return Vec3(share);
+    };
+    for (const PixelPoint& pixel : {PixelPoint(kSide / 2, kSide / 2), PixelPoint(0, 0),
+                                    PixelPoint(kSide - 1, kSide / 2), PixelPoint(kSide / 4, kSide - 1)}) {
+        const Vec3 shade = expected(pixel);
+        EXPECT_THAT(picture.At(pixel), Shows(shade.r, shade.g, shade.b)) << pixel.x << ", " << pixel.y;
+    }
+}
+
 TEST_F(RendererTest, AnOverlayIsDrawnOverItsBaseOnlyOnceStacked)
 {
     BuildStudio();

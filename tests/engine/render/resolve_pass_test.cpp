@@ -70,6 +70,31 @@ void main()
                            "out vec4 result; void main() { result = vec4(255.0, 224.0, 192.0, 255.0) / 255.0; }"};
 };
 
+TEST_F(ResolvePassTest, AReadPictureIsTopRowFirstAndOpaque)
+{
+    // An odd height, so that the middle row stays where it is; a see-through clear, so that the alpha is made full.
+    const RenderTarget target({5, 3}, RenderTarget::Depth::None);
+    target.Bind();
+    glClearColor(1, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 5, 1);
+    glClearColor(0, 1, 0, 0.5F);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+
+    const Pixels picture = target.Read();
+    for (int x = 0; x < 5; ++x) {
+        for (int y = 0; y < 3; ++y) {
+            const std::uint8_t* pixel = picture.Row(y) + std::ptrdiff_t{x} * 4;
+            const bool bottom = y == 2;
+            EXPECT_EQ(pixel[0], bottom ? 0 : 255) << x << ", " << y;
+            EXPECT_EQ(pixel[1], bottom ? 255 : 0) << x << ", " << y;
+            EXPECT_EQ(pixel[3], 255) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(ResolvePassTest, ResolvesAsACopyWouldAndTurnsOverOnRequest)
 {
     ASSERT_TRUE(RenderTarget::CanReadSamples());

@@ -16,9 +16,11 @@ uniform mat4 viewProjection;
 uniform vec4 lightMapping;
 uniform float lightRange;
 uniform vec2 fogSlope;
+uniform float cornerReach;
 out vec4 color;
 out vec4 albedoAndFog;
 out vec2 uv;
+out vec3 fromMiddleAndDepth;
 
 void main()
 {
@@ -26,22 +28,25 @@ void main()
     color = litColor;
     albedoAndFog = vec4(surfaceColor * lightRange, gl_Position.w * fogSlope.x + fogSlope.y);
     uv = SOLID ? position.xz * lightMapping.xy + lightMapping.zw : atlasPoint;
+    // The vignette finds the pixel's place from this rather than from gl_FragCoord, which a software rasteriser
+    // works out at a far greater cost when it keeps several samples of each pixel.
+    fromMiddleAndDepth = vec3(gl_Position.xy * cornerReach, gl_Position.w);
 })";
 
 constexpr std::string_view kFragmentShader = R"(
 in vec4 color;
 in vec4 albedoAndFog;
 in vec2 uv;
+in vec3 fromMiddleAndDepth;
 uniform sampler2D picture;
 uniform vec3 fogColor;
-uniform vec4 vignetteMapping;
 out vec4 result;
 
 void main()
 {
     vec4 texel = texture(picture, uv);
     vec4 clear = SOLID ? vec4(color.rgb + albedoAndFog.rgb * texel.rgb, color.a) : color * texel;
-    vec2 fromMiddle = gl_FragCoord.xy * vignetteMapping.xy + vignetteMapping.zw;
+    vec2 fromMiddle = fromMiddleAndDepth.xy / fromMiddleAndDepth.z;
     float fog = min(max(albedoAndFog.a, 0.0) + dot(fromMiddle, fromMiddle), 1.0);
     result = vec4(mix(clear.rgb, fogColor * clear.a, fog), clear.a);
 })";
@@ -109,7 +114,7 @@ void WorldPass::Use(const gl::Program& program, const Camera& camera) const
     program.Set("viewProjection", m_list.GetView().viewProjection);
     program.Set("fogColor", Rgb(lighting.fogColor));
     program.Set("fogSlope", showsAir && lighting.fog ? FogSlope(lighting) : Vec2());
-    program.Set("vignetteMapping", Vec4(2.0F / camera.PixelSize(), -1, -1) * cornerReach);
+    program.Set("cornerReach", cornerReach);
 }
 
 void WorldPass::UseSolid(const Camera& camera) const

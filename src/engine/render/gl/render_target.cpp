@@ -5,9 +5,20 @@
 #include <GLES3/gl31.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace engine::gl {
 namespace {
+
+/// An RGBA pixel as one word, with its alpha byte full.
+std::uint32_t Opaque(const std::uint8_t* pixel)
+{
+    constexpr std::uint32_t kAlpha = std::endian::native == std::endian::little ? 0xFF000000U : 0xFFU;
+    std::uint32_t word = 0;
+    std::memcpy(&word, pixel, sizeof word);
+    return word | kAlpha;
+}
 
 Handle AttachRenderbuffer(GLenum attachment, GLenum format, PixelPoint size, int samples)
 {
@@ -95,11 +106,16 @@ Pixels RenderTarget::Read() const
     Pixels pixels(m_size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Id());
     glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
-    for (int y = 0; y < m_size.y / 2; ++y) {
-        std::swap_ranges(pixels.Row(y), pixels.Row(y + 1), pixels.Row(m_size.y - 1 - y));
-    }
-    for (std::size_t alpha = 3; alpha < pixels.bytes.size(); alpha += 4) {
-        pixels.bytes[alpha] = 255;
+    // GL gives the bottom row first. Turning it over and making it opaque go in one pass.
+    for (int y = 0; y < (m_size.y + 1) / 2; ++y) {
+        std::uint8_t* top = pixels.Row(y);
+        std::uint8_t* bottom = pixels.Row(m_size.y - 1 - y);
+        for (int x = 0; x < m_size.x * 4; x += 4) {
+            const std::uint32_t fromTop = Opaque(top + x);
+            const std::uint32_t fromBottom = Opaque(bottom + x);
+            std::memcpy(bottom + x, &fromTop, sizeof fromTop);
+            std::memcpy(top + x, &fromBottom, sizeof fromBottom);
+        }
     }
     return pixels;
 }

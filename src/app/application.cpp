@@ -19,18 +19,13 @@ namespace {
 constexpr std::string_view kLanguageKey = "Language";
 /// Blocks from this size up have pages of their own.
 constexpr int kOwnPagesFrom = 128 * 1024;
-/// The heap keeps this much free at its top. The graphics driver frees about 4.6 MB there after each picture and
-/// takes it again for the next, so a smaller bar gave those pages back and faulted them in anew every picture.
-constexpr int kKeptAtHeapTop = 8 * 1024 * 1024;
 
 /// Gives a large block's pages back to the system as soon as it is freed. The C library would otherwise raise that bar
 /// to the size of each large block freed, so that pictures, meshes and textures made later stayed in its heap after
-/// they were gone, and the memory that a start had needed stayed held. Fixing it fixes the bar for trimming the heap
-/// too, which is set here to what a picture needs.
+/// they were gone, and the memory that a start had needed stayed held.
 void ReturnLargeBlocks()
 {
     mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
-    mallopt(M_TRIM_THRESHOLD, kKeptAtHeapTop);
 }
 
 /// The game speaks the language that the player last chose, or else the system's if it can.

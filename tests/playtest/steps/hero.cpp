@@ -339,8 +339,8 @@ private:
     int m_missedPresses = 0;
 };
 
-/// A player's right thumb in a fight: drinks once health runs low, and otherwise, while a foe is close, casts the
-/// weapon's skill when it has its mana, or else the off hand's. A press lasts one frame, as a tap does.
+/// A player's right thumb in a fight: drinks once health runs low, and otherwise casts whichever hand's skill has
+/// its mana while a foe is close. A press lasts one frame, as a tap does.
 class Hands {
 public:
     void Use(bool foeIsClose)
@@ -381,17 +381,12 @@ private:
         if (!foeIsClose) {
             return {};
         }
-        Ref<Node> offHand;
         for (const Ref<SkillButton>& hand : Scenes::FindAll<SkillButton>()) {
-            if (!hand->GetNode().IsActive() || hand->activationCost <= 0 || !hand->ActivationCost()) {
-                continue;
-            }
-            if (hand->skillButtonType == SkillButton::SkillButtonType::mainHand) {
+            if (hand->GetNode().IsActive() && hand->activationCost > 0 && hand->ActivationCost()) {
                 return hand->GetNode();
             }
-            offHand = hand->GetNode();
         }
-        return offHand;
+        return {};
     }
 
     std::optional<Vec2> m_pressed;

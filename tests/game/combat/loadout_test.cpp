@@ -71,8 +71,7 @@ TEST_F(LoadoutTest, TwoHandedItemsAndTheOffHandDisplaceEachOther)
         Equip("Buckler", "shield");
         RunFrames();
         EXPECT_FALSE(m_hero->mainHand);
-        ASSERT_TRUE(m_hero->offHand) << "a shield casts from the off hand as an orb does";
-        EXPECT_EQ(m_hero->offHand->equipSlot, Weapon::EquipSlot::shield);
+        EXPECT_FALSE(m_hero->offHand) << "only an orb is cast with";
         EXPECT_EQ(ItemStats(), 1);
     }
 }
@@ -110,33 +109,28 @@ TEST_F(LoadoutTest, ARevivedHeroIsFilledToWhatItsItemsGive)
     EXPECT_EQ(Stat(*m_hero, Const::HP).Value(), 250);
 }
 
-TEST_F(LoadoutTest, AnOffHandItemFiresEachStepOnceAsItsCastGetsThere)
+TEST_F(LoadoutTest, AnOrbFiresEachStepOnceAsItsCastGetsThere)
 {
-    for (const char* slot : {"orb", "shield"}) {
-        SCOPED_TRACE(slot);
-        Content::AddFile(fmt::format("test/{}.yaml", slot), fmt::format(R"(
-            Weapon:
-              equipSlot: {}
-              trigger: CastOffHand
-              offHandAnimClip: bomb
-              offHandEventContainer: [{{normalizedTime: 0.2, eZEvent: Early}}, {{normalizedTime: 0.6, eZEvent: Late}}]
-            children:
-              Early: {{ESetHeroMana: {{amount: -200}}}}
-              Late: {{ESetHeroMana: {{amount: -100}}}}
-        )",
-                                                                        slot));
-        Equipment().EquipWeapon(Content::Template(fmt::format("test/{}", slot)));
-        Stat(*m_hero, Const::GainMana).Set(-10);
-        StatsField& mana = Stat(*m_hero, Const::Mana).Set(400);
-        ASSERT_TRUE(m_hero->offHand);
-        Weapon& item = *m_hero->offHand;
+    Content::AddFile("test/Globe.yaml", R"(
+        Weapon:
+          equipSlot: orb
+          trigger: CastOffHand
+          offHandAnimClip: bomb
+          offHandEventContainer: [{normalizedTime: 0.2, eZEvent: Early}, {normalizedTime: 0.6, eZEvent: Late}]
+        children:
+          Early: {ESetHeroMana: {amount: -200}}
+          Late: {ESetHeroMana: {amount: -100}}
+    )");
+    Equipment().EquipWeapon(Content::Template("test/Globe"));
+    Stat(*m_hero, Const::GainMana).Set(-10);
+    StatsField& mana = Stat(*m_hero, Const::Mana).Set(400);
+    Weapon& orb = *m_hero->offHand;
 
-        item.PrepSpell();
-        ASSERT_TRUE(RunUntil([&item] { return item.myCurrentOffhandNormalizedTime > 0.4F; }, 2));
-        EXPECT_EQ(mana.Value(), 200);
-        ASSERT_TRUE(RunUntil([&item] { return !item.castingOffhand; }, 2));
-        EXPECT_EQ(mana.Value(), 100);
-    }
+    orb.PrepSpell();
+    ASSERT_TRUE(RunUntil([&orb] { return orb.myCurrentOffhandNormalizedTime > 0.4F; }, 2));
+    EXPECT_EQ(mana.Value(), 200);
+    ASSERT_TRUE(RunUntil([&orb] { return !orb.castingOffhand; }, 2));
+    EXPECT_EQ(mana.Value(), 100);
 }
 
 TEST_F(LoadoutTest, AnOrbPutsItsClipInTheHerosCustomPlaceAndKeepsWhatWasThere)

@@ -84,10 +84,7 @@ TEST_F(ShippedItemTables, EveryItemHasItsRowsPictureAndTexts)
 
         if (row.SpecialAttackName.find("_None") == std::string::npos) {
             EXPECT_THAT(LanguagesLacking("Equipments/" + row.SpecialAttackName), testing::IsEmpty());
-            // A skill that deals no damage, such as a shield's guard, names no row and shows no figure.
-            if (!row.SpecialAttackBulletID.empty()) {
-                EXPECT_TRUE(HasBullet(row.SpecialAttackBulletID)) << row.SpecialAttackBulletID;
-            }
+            EXPECT_TRUE(HasBullet(row.SpecialAttackBulletID)) << row.SpecialAttackBulletID;
             EXPECT_TRUE(Content::Has("sprites/" + row.SpecialAttackIconPath, ".svg"));
             EXPECT_GT(row.SpecialAttackManaCost, 0);
         }
@@ -105,7 +102,7 @@ TEST_F(ShippedItemTables, EveryItemHasItsRowsPictureAndTexts)
     EXPECT_EQ(tutorialCard.Position, "OffHand");
 }
 
-TEST_F(ShippedItemTables, TwoHandedItemsUseTheSlotsOfBothHandsAndEveryOffHandItemCasts)
+TEST_F(ShippedItemTables, TwoHandedItemsUseTheSlotsOfBothHandsAndOnlyOrbsCast)
 {
     using Slot = Weapon::EquipSlot;
     const std::set<Slot> bothHands{Slot::twoHandedSword, Slot::bow, Slot::twoHandedStaff};
@@ -120,10 +117,8 @@ TEST_F(ShippedItemTables, TwoHandedItemsUseTheSlotsOfBothHandsAndEveryOffHandIte
         }
         if (row.Position == "OffHand") {
             EXPECT_EQ(row.EquipmentType, "Shield") << "the off hand's badge";
-            EXPECT_TRUE(item->IsForOffHand());
-            // Wearing any off-hand item shows the off-hand button, so each needs a skill for it to cast.
-            EXPECT_EQ(row.SpecialAttackName.find("_None"), std::string::npos);
-            EXPECT_GT(row.SpecialAttackManaCost, 0);
+            const bool casts = row.SpecialAttackName.find("_None") == std::string::npos;
+            EXPECT_EQ(item->equipSlot, casts ? Slot::orb : Slot::shield);
         }
     }
     EXPECT_GE(twoHanded, 3);

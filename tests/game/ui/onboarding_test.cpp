@@ -133,16 +133,13 @@ TEST_F(TownSteps, TheEquipmentStepTurnsToTheOffHandAndLeavesTheWayOutWithoutACar
     EXPECT_TRUE(Shows("FloatingWidgets"));
 }
 
-TEST_F(TownSteps, TheNewSkillHintPointsOnlyAtAWornOffHandAndOnlyInTown)
+TEST_F(TownSteps, TheNewSkillHintPointsOnlyAtAnOffHandThatCastsAndOnlyInTown)
 {
     const auto hint = [] { return SkillButtonViewManager::instance->offHandSkillbutton->newSkillHint; };
-    // Nothing in the off hand, the first chest's shield, and an orb.
-    using Case = std::pair<std::string_view, bool>;
-    for (const auto& [item, shown] : {Case{"", false}, Case{"5", true}, Case{"60", true}}) {
-        if (!item.empty()) {
-            SeedSaved(fmt::format("Equipment/{}", item), Json::Parse(R"({"Level": 1, "Progress": 1})"));
-        }
-        SeedSaved("EquipedEquipment", item.empty() ? std::string("21") : fmt::format("21,{}", item));
+    // The first chest's shield, and an orb.
+    for (const auto& [item, shown] : {std::pair{"5", false}, std::pair{"60", true}}) {
+        SeedSaved(fmt::format("Equipment/{}", item), Json::Parse(R"({"Level": 1, "Progress": 1})"));
+        SeedSaved("EquipedEquipment", fmt::format("21,{}", item));
         StartAgain();
         TutorialManager::ForceResetAllTutorialState();
         const Ref<Node> closeHint = GetView<EquipmentViewUI>()->GetNode().FindDescendant("CloseHint");

@@ -147,7 +147,7 @@ void Weapon::SetOwner(const Node& go)
 
 void Weapon::TakeHand()
 {
-    if (IsForOffHand()) {
+    if (equipSlot == EquipSlot::orb) {
         hero->offHand = this;
     } else if (equipSlot == EquipSlot::mainHand || IsTwoHanded()) {
         hero->mainHand = this;
@@ -288,7 +288,7 @@ void Weapon::DestroyRemoveTempStats()
     RemoveWeaponTempAbilityToCombitUnit(unit);
 }
 
-// An off-hand item's cast
+// An orb's cast
 
 bool Weapon::haveActivationCost() const
 {
@@ -303,7 +303,7 @@ bool Weapon::haveActivationCost() const
 
 void Weapon::PrepSpell()
 {
-    if (!IsForOffHand() || !haveActivationCost() || castingOffhand) {
+    if (equipSlot != EquipSlot::orb || !haveActivationCost() || castingOffhand) {
         return;
     }
     castingOffhand = true;

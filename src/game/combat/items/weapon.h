@@ -25,8 +25,7 @@ class SpecialAbilityCommandContainer;
 struct EquipmentData;
 } // namespace ProjectVQ::Data
 
-/// Anything that the hero wears or wields: its look on the hero, its stat, its abilities and, for an orb or a shield,
-/// its cast.
+/// Anything that the hero wears or wields: its look on the hero, its stat, its abilities and, for an orb, its cast.
 class Weapon : public engine::Component {
 public:
     enum class EquipSlot {
@@ -90,7 +89,7 @@ public:
     /// Runs the unequip steps now instead of at its destruction.
     void RunUnequipEvents();
 
-    /// Starts the off-hand item's cast.
+    /// Starts an orb's cast.
     void PrepSpell();
     /// Whether the hero has the mana for it; if not, tells the player.
     bool haveActivationCost() const;

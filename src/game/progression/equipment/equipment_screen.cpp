@@ -176,7 +176,7 @@ void EquipmentViewUI::OnDisable()
     SetShown(m_infoRoot, false);
     if (m_closeHint && m_closeHint->IsActiveSelf()) {
         SetShown(m_closeHint, false);
-        // Without an off-hand item the hint would point at a button that is hidden.
+        // Only an orb casts from the off hand; over a shield the hint would point at a button that does nothing.
         const Ref<Hero> hero = Hero::Instance;
         SetShown(m_newSkillHint, hero && hero->offHand);
     }

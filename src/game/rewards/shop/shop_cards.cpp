@@ -24,16 +24,6 @@ void SetTextOf(const Ref<Text>& text, std::string_view words)
     }
 }
 
-std::string TextOf(const Ref<Text>& text)
-{
-    return text ? text->GetText() : std::string();
-}
-
-std::string TierText(int tier)
-{
-    return Locale::Format("Tier {0}", tier);
-}
-
 } // namespace
 
 void GemToAnyCurrency::Describe(Type<GemToAnyCurrency>& type)
@@ -42,13 +32,38 @@ void GemToAnyCurrency::Describe(Type<GemToAnyCurrency>& type)
     type.Field("anyCurrency", &GemToAnyCurrency::anyCurrency);
 }
 
+void PriceCard::Describe(Type<PriceCard>& type)
+{
+    type.Field("clickButton", &PriceCard::clickButton);
+    type.Field("amountText", &PriceCard::amountText);
+    type.Field("costText", &PriceCard::costText);
+    type.Field("nameText", &PriceCard::nameText);
+    type.Field("tierText", &PriceCard::tierText);
+}
+
+void PriceCard::SetCost(int cost)
+{
+    SetTextOf(costText, std::to_string(cost));
+}
+
+void PriceCard::SetCost(std::string_view text)
+{
+    SetTextOf(costText, text);
+}
+
+void PriceCard::SetTier(int tier)
+{
+    SetTextOf(tierText, Locale::Format("Tier {0}", tier));
+}
+
+std::string PriceCard::GetName() const
+{
+    return nameText ? nameText->GetText() : std::string();
+}
+
 void ShopCard::Describe(Type<ShopCard>& type)
 {
-    type.Field("clickButton", &ShopCard::clickButton);
-    type.Field("amountText", &ShopCard::amountText);
-    type.Field("costText", &ShopCard::costText);
-    type.Field("nameText", &ShopCard::nameText);
-    type.Field("tierText", &ShopCard::tierText);
+    type.Extends<PriceCard>();
 }
 
 void ShopCard::SetAmount(int amount)
@@ -56,33 +71,9 @@ void ShopCard::SetAmount(int amount)
     SetTextOf(amountText, std::to_string(amount));
 }
 
-void ShopCard::SetCost(int cost)
-{
-    SetTextOf(costText, std::to_string(cost));
-}
-
-void ShopCard::SetCost(std::string_view text)
-{
-    SetTextOf(costText, text);
-}
-
-void ShopCard::SetTier(int tier)
-{
-    SetTextOf(tierText, TierText(tier));
-}
-
-std::string ShopCard::GetName() const
-{
-    return TextOf(nameText);
-}
-
 void CurrencyCard::Describe(Type<CurrencyCard>& type)
 {
-    type.Field("clickButton", &CurrencyCard::clickButton);
-    type.Field("amountText", &CurrencyCard::amountText);
-    type.Field("costText", &CurrencyCard::costText);
-    type.Field("nameText", &CurrencyCard::nameText);
-    type.Field("tierText", &CurrencyCard::tierText);
+    type.Extends<PriceCard>();
     type.Field("itemIcon", &CurrencyCard::itemIcon);
     type.Field("itemBG", &CurrencyCard::itemBG);
 }
@@ -90,26 +81,6 @@ void CurrencyCard::Describe(Type<CurrencyCard>& type)
 void CurrencyCard::SetAmount(int amount)
 {
     SetTextOf(amountText, AdOffers::GroupThousands(amount));
-}
-
-void CurrencyCard::SetCost(int cost)
-{
-    SetTextOf(costText, std::to_string(cost));
-}
-
-void CurrencyCard::SetCost(std::string_view text)
-{
-    SetTextOf(costText, text);
-}
-
-void CurrencyCard::SetTier(int tier)
-{
-    SetTextOf(tierText, TierText(tier));
-}
-
-std::string CurrencyCard::GetName() const
-{
-    return TextOf(nameText);
 }
 
 Sprite CurrencyCard::GetSprite() const

@@ -26,19 +26,18 @@ struct GemToAnyCurrency {
     int anyCurrency = 0;
 };
 
-/// The card of one shop chest: its price in gems and its tier.
-class ShopCard : public engine::Component {
+/// What the cards of the shop's chests and trades have alike: a button, a price, a name and a tier.
+class PriceCard : public engine::Component {
 public:
-    static void Describe(engine::Type<ShopCard>& type);
+    static void Describe(engine::Type<PriceCard>& type);
 
-    void SetAmount(int amount);
     void SetCost(int cost);
     void SetCost(std::string_view text);
     void SetTier(int tier);
     engine::Ref<engine::Button> GetClickButton() const { return clickButton; }
     std::string GetName() const;
 
-private:
+protected:
     engine::Ref<engine::Button> clickButton;
     engine::Ref<engine::Text> amountText;
     engine::Ref<engine::Text> costText;
@@ -46,28 +45,26 @@ private:
     engine::Ref<engine::Text> tierText;
 };
 
+/// The card of one shop chest: its price in gems and its tier.
+class ShopCard : public PriceCard {
+public:
+    static void Describe(engine::Type<ShopCard>& type);
+
+    void SetAmount(int amount);
+};
+
 /// The card of one gem trade, whose look the trade dialog copies.
-class CurrencyCard : public engine::Component {
+class CurrencyCard : public PriceCard {
 public:
     static void Describe(engine::Type<CurrencyCard>& type);
 
     /// Grouped by three digits.
     void SetAmount(int amount);
-    void SetCost(int cost);
-    void SetCost(std::string_view text);
-    void SetTier(int tier);
-    engine::Ref<engine::Button> GetClickButton() const { return clickButton; }
-    std::string GetName() const;
     engine::Sprite GetSprite() const;
     engine::Color GetBGColor() const;
     engine::Color GetAmountColor() const;
 
 private:
-    engine::Ref<engine::Button> clickButton;
-    engine::Ref<engine::Text> amountText;
-    engine::Ref<engine::Text> costText;
-    engine::Ref<engine::Text> nameText;
-    engine::Ref<engine::Text> tierText;
     engine::Ref<engine::Image> itemIcon;
     engine::Ref<engine::Image> itemBG;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace ProjectVQ::UI {
 
@@ -34,5 +35,20 @@ private:
 /// Reloads the record's ad times, on which the shop's and the wheel's offers count, then answers the server's clock in
 /// seconds.
 engine::Task<std::int64_t> ReloadAdTimesAndServerClock();
+
+/// The same with the view's flag `busy` raised meanwhile; nothing when the view is gone by the answer.
+template <class View>
+engine::Task<std::optional<std::int64_t>> ReloadAdTimesWhileBusy(engine::Ref<View> view, bool View::* busy)
+{
+    std::int64_t now = 0;
+    {
+        const ReloadingFlag reloading(view, (*view).*busy);
+        now = co_await ReloadAdTimesAndServerClock();
+    }
+    if (!view) {
+        co_return std::nullopt;
+    }
+    co_return now;
+}
 
 } // namespace ProjectVQ::UI

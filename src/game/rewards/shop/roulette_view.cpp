@@ -221,19 +221,15 @@ Task<> RouletteView::RefreshAdChestTimer(bool refreshSerevrTime)
     if (m_isReloadTimer) {
         co_return;
     }
-    const Ref<RouletteView> self = this;
     if (refreshSerevrTime) {
-        std::int64_t now = 0;
-        {
-            const ReloadingFlag reloading(self, m_isReloadTimer);
-            now = co_await ReloadAdTimesAndServerClock();
-        }
-        if (!self) {
+        const std::optional<std::int64_t> now =
+            co_await ReloadAdTimesWhileBusy(Ref<RouletteView>(this), &RouletteView::m_isReloadTimer);
+        if (!now) {
             co_return;
         }
         adButtonSetting.lastTime = Record().LastRouletteAdTime();
         freeButtonSetting.lastTime = Record().LastRouletteTime();
-        lastServerTime = now;
+        lastServerTime = *now;
     }
     SetChestAdButton(lastServerTime, AdOffers::kDay, adButtonSetting);
     SetChestAdButton(lastServerTime, AdOffers::kDay, freeButtonSetting);

@@ -269,14 +269,10 @@ Task<> ShopView::RefreshAdChestTimer(bool refreshSerevrTime)
     if (m_isReloadTimer) {
         co_return;
     }
-    const Ref<ShopView> self = this;
     if (refreshSerevrTime) {
-        std::int64_t now = 0;
-        {
-            const ReloadingFlag reloading(self, m_isReloadTimer);
-            now = co_await ReloadAdTimesAndServerClock();
-        }
-        if (!self) {
+        const std::optional<std::int64_t> now =
+            co_await ReloadAdTimesWhileBusy(Ref<ShopView>(this), &ShopView::m_isReloadTimer);
+        if (!now) {
             co_return;
         }
         const Data::DBData& record = Record();
@@ -284,7 +280,7 @@ Task<> ShopView::RefreshAdChestTimer(bool refreshSerevrTime)
         evilChestAdButtonSetting.lastTime = record.LastEvilChestTime();
         goldAdButtonSetting.lastTime = record.LastGoldTime();
         keyAdButtonSetting.lastTime = record.LastKeyTime();
-        lastServerTime = now;
+        lastServerTime = *now;
     }
     SetChestAdButton(lastServerTime, AdOffers::kDay, magicChestAdButtonSetting);
     SetChestAdButton(lastServerTime, AdOffers::kWeek, evilChestAdButtonSetting);

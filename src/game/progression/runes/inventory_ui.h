@@ -132,6 +132,8 @@ private:
     engine::Task<> Sweep(RuneWidget widget, int sweeps, float secondsPerCard);
     engine::Task<> Reveal(RuneWidget widget, int cell);
     void EndWork(const RuneWidget& widget);
+    /// Shows the cell that changed, ends the work and gives the hero what the rune now grants, if it is worn.
+    engine::Task<> FinishCellChange(RuneWidget widget, std::shared_ptr<Data::RuneData> rune, int cell);
     std::shared_ptr<Data::RuneData> WorkingRune(std::string_view uid) const;
     int SalvageOf(const Data::RuneData& rune) const;
     bool IsShownPageSlot(const SlotWidget& slot) const { return m_owingSlotToCoord.contains(slot); }

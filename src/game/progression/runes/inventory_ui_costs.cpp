@@ -222,6 +222,16 @@ void InventoryUI::EndWork(const RuneWidget& widget)
     }
 }
 
+Task<> InventoryUI::FinishCellChange(RuneWidget widget, std::shared_ptr<RuneData> rune, int cell)
+{
+    co_await Reveal(widget, cell);
+    EndWork(widget);
+    Equiper().RemoveAbilities(rune);
+    if (rune->InPageIndex == RuneData::kEquipGrid) {
+        Equiper().SimpleAddStatsWithRune(rune);
+    }
+}
+
 Task<> InventoryUI::IERunUpgrade(RuneWidget widget)
 {
     BeginWork(widget);
@@ -257,12 +267,7 @@ Task<> InventoryUI::IERunUpgrade(RuneWidget widget)
     co_await Record().ReloadGold();
     GameMananger::Instance().UpdateTextWithPlayer();
 
-    co_await Reveal(widget, cell);
-    EndWork(widget);
-    Equiper().RemoveAbilities(rune);
-    if (rune->InPageIndex == RuneData::kEquipGrid) {
-        Equiper().SimpleAddStatsWithRune(rune);
-    }
+    co_await FinishCellChange(widget, rune, cell);
 }
 
 Task<> InventoryUI::IERunRandomRune(RuneWidget widget)
@@ -289,12 +294,7 @@ Task<> InventoryUI::IERunRandomRune(RuneWidget widget)
     co_await Record().ReloadHammer();
     GameMananger::Instance().UpdateTextWithPlayer();
 
-    co_await Reveal(widget, cell);
-    EndWork(widget);
-    Equiper().RemoveAbilities(rune);
-    if (rune->InPageIndex == RuneData::kEquipGrid) {
-        Equiper().SimpleAddStatsWithRune(rune);
-    }
+    co_await FinishCellChange(widget, rune, cell);
 }
 
 Task<> InventoryUI::StartSalvage()

@@ -2,7 +2,6 @@
 
 #include "engine/base/random.h"
 #include "engine/base/text.h"
-#include "engine/locale/locale.h"
 #include "engine/navigation/navigation.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
@@ -11,7 +10,6 @@
 #include "game/cloudsave/db_data.h"
 #include "game/combat/characters/enemy.h"
 #include "game/combat/characters/hero.h"
-#include "game/core/data/combat_tables.h"
 #include "game/core/startup/game_starter.h"
 #include "game/core/tools/general_coroutine_runner.h"
 #include "game/core/ui/general_loading_screen.h"
@@ -28,9 +26,6 @@ using namespace engine;
 using namespace ProjectVQ;
 
 namespace {
-
-constexpr float kBarFadeSeconds = 0.5F;
-constexpr float kFillSeconds = 1;
 
 constexpr int kShowerDrops = 10;
 constexpr float kShowerInterval = 0.2F;
@@ -50,11 +45,7 @@ ENGINE_REGISTER(BossManager);
 
 void BossManager::Describe(Type<BossManager>& type)
 {
-    type.Field("hpFill", &BossManager::hpFill);
-    type.Field("tempHpFill", &BossManager::tempHpFill);
-    type.Field("bossHpBarCanvasGroup", &BossManager::bossHpBarCanvasGroup);
-    type.Field("bossName", &BossManager::bossName);
-    type.Field("easeType", &BossManager::easeType);
+    type.Extends<BossHealthBar>();
     type.Field("reduceTotalTime", &BossManager::reduceTotalTime);
     type.Field("reduceWaitTime", &BossManager::reduceWaitTime);
     type.Field("townPortal", &BossManager::townPortal);
@@ -106,27 +97,6 @@ float BossManager::SoulShare() const
     return static_cast<float>(currentBossAppearBar) / static_cast<float>(bossAppearBarTotal);
 }
 
-void BossManager::SetBoss(Ref<Enemy> enemy)
-{
-    boss = enemy;
-    bossName->SetText(Locale::Translate(GetRow<Data::CharacterData>(enemy->dataSourceID).Name));
-    bossHpBarCanvasGroup->GetNode().SetActive(true);
-}
-
-void BossManager::BossRoomStart()
-{
-    Tween::Fade(*bossHpBarCanvasGroup, 1, kBarFadeSeconds)
-        .Then(Tween::Between(*this, tempHpFill->FillAmount(), 1, kFillSeconds, &BossManager::SetBothFills)
-                  .Eased(easeType))
-        .OnComplete([this] { bossRoomStart = true; });
-}
-
-void BossManager::SetBothFills(float amount)
-{
-    hpFill->SetFillAmount(amount);
-    tempHpFill->SetFillAmount(amount);
-}
-
 void BossManager::HideBossHpBar()
 {
     bossRoomStart = false;
@@ -144,15 +114,10 @@ void BossManager::OnUpdate()
         return;
     }
     if (bossRoomStart) {
-        const int health = boss->GetValueFromCombatUnit(Const::HP);
-        if (health <= 0) {
+        if (!FollowBossHealth()) {
             HideBossHpBar();
             return;
         }
-        hpFill->SetFillAmount(static_cast<float>(health) /
-                              static_cast<float>(boss->GetValueFromCombatUnit(Const::MaxHP)));
-        Tween::Property(*tempHpFill, &Image::FillAmount, &Image::SetFillAmount, hpFill->FillAmount(), kFillSeconds)
-            .Eased(easeType);
         bossMiniMapIcon->SetActive(true);
     }
     bossMiniMapIcon->SetPosition(boss->Position());

@@ -1,22 +1,11 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "engine/tween/ease.h"
+#include "game/dungeon/boss_health_bar.h"
 
 class HordeManager;
 
-namespace engine {
-class CanvasGroup;
-class Image;
-class Text;
-} // namespace engine
-
-namespace ProjectVQ {
-class Enemy;
-}
-
 /// The soul bar of a run, the boss's health bar, and the way home from a won level.
-class BossManager : public engine::Component {
+class BossManager : public BossHealthBar {
 public:
     static inline engine::Ref<BossManager> instance;
 
@@ -31,9 +20,6 @@ public:
     void AddCurrentBossBar(int add);
     bool IsFull() const { return currentBossAppearBar >= bossAppearBarTotal; }
 
-    void SetBoss(engine::Ref<ProjectVQ::Enemy> enemy);
-    /// Brings the health bar in; from then on it follows the boss.
-    void BossRoomStart();
     void HideBossHpBar();
 
     /// Showers the hero with loot, reports the score, and opens the portal to town under `parent`.
@@ -44,8 +30,6 @@ public:
     /// A point of the navigation mesh about `distance` from `origin` at most, or else `origin` itself.
     static engine::Vec3 RandomNavSphere(const engine::Vec3& origin, float distance);
 
-    engine::Ref<ProjectVQ::Enemy> boss;
-    bool bossRoomStart = false; ///< The health bar follows the boss.
     bool openBossBar = false;
     bool isSoulFull = false;
     int bossAppearBarTotal = 1000;
@@ -57,7 +41,6 @@ private:
     void OnUpdate() override;
 
     float SoulShare() const;
-    void SetBothFills(float amount);
 
     static engine::Routine IESpawnDrop();
     engine::Task<> StartCheckSeason();
@@ -67,11 +50,6 @@ private:
     void OnWaitOneFrameDone();
     static void GoNextOrTown();
 
-    engine::Ref<engine::Image> hpFill;
-    engine::Ref<engine::Image> tempHpFill; ///< Trails behind the health.
-    engine::Ref<engine::CanvasGroup> bossHpBarCanvasGroup;
-    engine::Ref<engine::Text> bossName;
-    engine::Ease easeType = engine::Ease::Linear;
     float reduceTotalTime = 0; ///< Seconds; kept for the boss bar's tuning, not used.
     float reduceWaitTime = 0;
     engine::Ref<engine::Node> townPortal;

@@ -1,14 +1,8 @@
 #include "game/dungeon/rooms/room_mode_manager.h"
 
-#include "engine/locale/locale.h"
-#include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphics/image.h"
-#include "engine/ui/graphics/text.h"
 #include "game/combat/characters/enemy.h"
 #include "game/combat/feedback/combat_feedback_manager.h"
-#include "game/core/const.h"
-#include "game/core/data/combat_tables.h"
 #include "game/core/framework.h"
 #include "game/dungeon/boss_manager.h"
 #include "game/dungeon/dungeon_manager.h"
@@ -19,8 +13,6 @@ using namespace ProjectVQ;
 
 namespace {
 
-constexpr float kBarFadeSeconds = 0.5F;
-constexpr float kFillSeconds = 1;
 constexpr float kPortalRadius = 1;
 constexpr float kRoughly = 2;
 
@@ -32,35 +24,10 @@ ENGINE_REGISTER(ProjectVQ::RoomMode::EnemySpawnGroupData);
 
 void RoomModeManager::Describe(Type<RoomModeManager>& type)
 {
+    type.Extends<BossHealthBar>();
     type.Field("roomType", &RoomModeManager::roomType);
-    type.Field("hpFill", &RoomModeManager::hpFill);
-    type.Field("tempHpFill", &RoomModeManager::tempHpFill);
-    type.Field("bossHpBarCanvasGroup", &RoomModeManager::bossHpBarCanvasGroup);
-    type.Field("bossName", &RoomModeManager::bossName);
-    type.Field("easeType", &RoomModeManager::easeType);
     type.Field("townPortal", &RoomModeManager::townPortal);
     type.Field("dropItemLayermask", &RoomModeManager::dropItemLayermask);
-}
-
-void RoomModeManager::SetBoss(Ref<Enemy> enemy)
-{
-    boss = enemy;
-    bossName->SetText(Locale::Translate(GetRow<Data::CharacterData>(enemy->dataSourceID).Name));
-    bossHpBarCanvasGroup->GetNode().SetActive(true);
-}
-
-void RoomModeManager::BossRoomStart()
-{
-    Tween::Fade(*bossHpBarCanvasGroup, 1, kBarFadeSeconds)
-        .Then(Tween::Between(*this, tempHpFill->FillAmount(), 1, kFillSeconds, &RoomModeManager::SetBothFills)
-                  .Eased(easeType))
-        .OnComplete([this] { bossRoomStart = true; });
-}
-
-void RoomModeManager::SetBothFills(float amount)
-{
-    hpFill->SetFillAmount(amount);
-    tempHpFill->SetFillAmount(amount);
 }
 
 void RoomModeManager::OnUpdate()
@@ -68,15 +35,10 @@ void RoomModeManager::OnUpdate()
     if (!boss || !bossRoomStart) {
         return;
     }
-    const int health = boss->GetValueFromCombatUnit(Const::HP);
-    if (health <= 0) {
+    if (!FollowBossHealth()) {
         bossHpBarCanvasGroup->GetNode().SetActive(false);
         bossRoomStart = false;
-        return;
     }
-    hpFill->SetFillAmount(static_cast<float>(health) / static_cast<float>(boss->GetValueFromCombatUnit(Const::MaxHP)));
-    Tween::Property(*tempHpFill, &Image::FillAmount, &Image::SetFillAmount, hpFill->FillAmount(), kFillSeconds)
-        .Eased(easeType);
 }
 
 void RoomModeManager::BossDefeated(Ref<Node> parent, const Vec3& defeatPoint)

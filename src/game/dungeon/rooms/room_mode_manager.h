@@ -1,21 +1,10 @@
 #pragma once
 
-#include "engine/scene/component.h"
 #include "engine/scene/layers.h"
-#include "engine/tween/ease.h"
-
-namespace engine {
-class CanvasGroup;
-class Image;
-class Text;
-} // namespace engine
-
-namespace ProjectVQ {
-class Enemy;
-}
+#include "game/dungeon/boss_health_bar.h"
 
 /// A dungeon played room by room: its boss's health bar, and the portal home once the boss has fallen.
-class RoomModeManager : public engine::Component {
+class RoomModeManager : public BossHealthBar {
 public:
     enum class RoomType { normalRoom, bossRoom };
 
@@ -23,28 +12,16 @@ public:
 
     static void Describe(engine::Type<RoomModeManager>& type);
 
-    void SetBoss(engine::Ref<ProjectVQ::Enemy> enemy);
-    /// Brings the health bar in; from then on it follows the boss.
-    void BossRoomStart();
     void BossDefeated(engine::Ref<engine::Node> parent, const engine::Vec3& defeatPoint);
     /// The layers are not heeded: any walkable point will do.
     static engine::Vec3 RandomNavSphere(const engine::Vec3& origin, float distance, engine::LayerMask layermask);
 
     RoomType roomType = RoomType::normalRoom;
-    engine::Ref<ProjectVQ::Enemy> boss;
-    bool bossRoomStart = false;
 
 private:
     void OnWake() override { instance = this; }
     void OnUpdate() override;
 
-    void SetBothFills(float amount);
-
-    engine::Ref<engine::Image> hpFill;
-    engine::Ref<engine::Image> tempHpFill; ///< Trails behind the health.
-    engine::Ref<engine::CanvasGroup> bossHpBarCanvasGroup;
-    engine::Ref<engine::Text> bossName;
-    engine::Ease easeType = engine::Ease::Linear;
     engine::Ref<engine::Node> townPortal;
     engine::LayerMask dropItemLayermask;
 };

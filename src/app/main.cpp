@@ -1,4 +1,5 @@
 #include "app/desktop.h"
+#include "app/guarded_main.h"
 #include "engine/assets/content.h"
 #include "engine/device/build_settings.h"
 #include "engine/device/host.h"
@@ -54,10 +55,5 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "torvanel: {}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return app::GuardedMain("torvanel: ", Run, argc, argv);
 }

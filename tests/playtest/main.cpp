@@ -1,3 +1,4 @@
+#include "app/guarded_main.h"
 #include "engine/base/date.h"
 #include "tests/playtest/playtest.h"
 #include "tests/support/temp_folder.h"
@@ -49,10 +50,5 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& failure) {
-        fmt::print(stderr, "{}\n", failure.what());
-        return EXIT_FAILURE;
-    }
+    return app::GuardedMain("", Run, argc, argv);
 }

@@ -6,7 +6,6 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "game/cloudsave/branches/battle_pass_modifier.h"
-#include "game/cloudsave/branches/currency_modifier.h"
 #include "game/cloudsave/branches/equipment_modifiers.h"
 #include "game/cloudsave/db_data.h"
 #include "game/cloudsave/seasons/season_time_getter.h"
@@ -21,6 +20,7 @@
 #include "game/rewards/chests/lucky_draw_manager.h"
 #include "game/rewards/coin_burst.h"
 #include "game/rewards/collect_item_view.h"
+#include "game/rewards/currency_grant.h"
 #include "game/ui/menu_manager.h"
 #include "game/ui/town/town_ui_container.h"
 #include "game/ui/widgets/visibility.h"
@@ -299,20 +299,7 @@ Task<> BattlePassUIView::FlyDo(int rank, int num, int amount, FlyCurrency flyCur
     if (burst) {
         burst->PlayResponse();
     }
-    switch (flyCurrency) {
-    case FlyCurrency::Gold:
-        co_await DBModifier::CurrencyModifier::AddGold(amount);
-        co_await Record().ReloadGold();
-        break;
-    case FlyCurrency::Key:
-        co_await DBModifier::CurrencyModifier::AddKey(amount);
-        co_await Record().ReloadKey();
-        break;
-    case FlyCurrency::Gem:
-        co_await DBModifier::CurrencyModifier::AddGem(amount);
-        co_await Record().ReloadGem();
-        break;
-    }
+    co_await UI::GrantCurrency(flyCurrency, amount);
     GameMananger::Instance().UpdateTextWithPlayer();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
-#include "game/cloudsave/branches/currency_modifier.h"
 #include "game/cloudsave/branches/equipment_modifiers.h"
 #include "game/cloudsave/branches/shop_modifiers.h"
 #include "game/cloudsave/db_data.h"
@@ -20,6 +19,7 @@
 #include "game/rewards/chests/lucky_draw_manager.h"
 #include "game/rewards/coin_burst.h"
 #include "game/rewards/collect_item_view.h"
+#include "game/rewards/currency_grant.h"
 #include "game/rewards/shop/ad_offer_rules.h"
 #include "game/rewards/shop/ad_timer_reload.h"
 #include "game/rewards/shop/overlay_shown.h"
@@ -457,23 +457,11 @@ Task<> RouletteView::OpenChest(int id)
 
 Task<> RouletteView::FlyDo(int amount, FlyCurrency flyCurrency)
 {
-    switch (flyCurrency) {
-    case FlyCurrency::Gold:
-        GoldFly->PlayResponse();
-        co_await DBModifier::CurrencyModifier::AddGold(amount);
-        co_await Record().ReloadGold();
-        break;
-    case FlyCurrency::Key:
-        KeyFly->PlayResponse();
-        co_await DBModifier::CurrencyModifier::AddKey(amount);
-        co_await Record().ReloadKey();
-        break;
-    case FlyCurrency::Gem:
-        DiamondFly->PlayResponse();
-        co_await DBModifier::CurrencyModifier::AddGem(amount);
-        co_await Record().ReloadGem();
-        break;
-    }
+    const Ref<CoinBurst>& burst = flyCurrency == FlyCurrency::Gold  ? GoldFly
+                                  : flyCurrency == FlyCurrency::Key ? KeyFly
+                                                                    : DiamondFly;
+    burst->PlayResponse();
+    co_await GrantCurrency(flyCurrency, amount);
     GameMananger::Instance().UpdateTextWithPlayer();
 }
 

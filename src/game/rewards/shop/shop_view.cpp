@@ -18,6 +18,7 @@
 #include "game/rewards/chests/lucky_draw_manager.h"
 #include "game/rewards/coin_burst.h"
 #include "game/rewards/collect_item_view.h"
+#include "game/rewards/currency_grant.h"
 #include "game/rewards/shop/ad_offer_rules.h"
 #include "game/rewards/shop/ad_timer_reload.h"
 #include "game/rewards/shop/currency_menu_view.h"
@@ -453,16 +454,9 @@ Task<> ShopView::GrantLines(std::shared_ptr<ShopBundle> bundle)
         const int amount = line->amount;
         switch (line->shopCardEnum) {
         case ShopCardEnum::gem:
-            co_await CurrencyModifier::AddGem(amount);
-            co_await Record().ReloadGem();
-            break;
         case ShopCardEnum::gold:
-            co_await CurrencyModifier::AddGold(amount);
-            co_await Record().ReloadGold();
-            break;
         case ShopCardEnum::key:
-            co_await CurrencyModifier::AddKey(amount);
-            co_await Record().ReloadKey();
+            co_await GrantCurrency(*CurrencyOf(line->shopCardEnum), amount);
             break;
         case ShopCardEnum::weapon: {
             const Data::EquipmentData* row = GetEquipmentDataByID(line->ID);

@@ -3,6 +3,7 @@
 #include "engine/async/task.h"
 #include "engine/base/ref.h"
 #include "engine/scene/component.h"
+#include "game/cloudsave/db_modifier.h"
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +50,17 @@ engine::Task<std::optional<std::int64_t>> ReloadAdTimesWhileBusy(engine::Ref<Vie
         co_return std::nullopt;
     }
     co_return now;
+}
+
+/// Stops the view's count of the server clock, at 0, until the server has told the time anew.
+template <class View>
+engine::Task<> ResetServerClock(engine::Ref<View> view, std::int64_t View::* clock)
+{
+    (*view).*clock = 0;
+    const std::int64_t now = co_await DBModifier::GetTime();
+    if (view) {
+        (*view).*clock = now;
+    }
 }
 
 } // namespace ProjectVQ::UI

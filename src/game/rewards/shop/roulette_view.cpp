@@ -274,12 +274,7 @@ void RouletteView::OnFocusChanged(bool focused)
 
 Task<> RouletteView::UpdateServerTime()
 {
-    const Ref<RouletteView> self = this;
-    lastServerTime = 0;
-    const std::int64_t now = co_await DBModifier::GetTime();
-    if (self) {
-        lastServerTime = now;
-    }
+    return ResetServerClock(Ref<RouletteView>(this), &RouletteView::lastServerTime);
 }
 
 void RouletteView::TradeWithFree()

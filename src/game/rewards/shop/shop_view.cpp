@@ -527,12 +527,7 @@ void ShopView::OnFocusChanged(bool focused)
 
 Task<> ShopView::UpdateServerTime()
 {
-    const Ref<ShopView> self = this;
-    lastServerTime = 0;
-    const std::int64_t now = co_await DBModifier::GetTime();
-    if (self) {
-        lastServerTime = now;
-    }
+    return ResetServerClock(Ref<ShopView>(this), &ShopView::lastServerTime);
 }
 
 } // namespace ProjectVQ::UI

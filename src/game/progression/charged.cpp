@@ -14,4 +14,15 @@ engine::Task<bool> Charged(engine::Task<bool> add)
     }
 }
 
+engine::Task<bool> Written(engine::Task<> write)
+{
+    try {
+        co_await write;
+        co_return true;
+    } catch (const std::exception& failure) {
+        engine::Log::Warning("a write of the record failed: {}", failure.what());
+        co_return false;
+    }
+}
+
 } // namespace ProjectVQ

@@ -60,18 +60,6 @@ Task<> Refund(std::string currency, int amount)
     }
 }
 
-/// Whether a write of the record went through; one that failed is logged.
-Task<bool> Written(Task<> write)
-{
-    try {
-        co_await write;
-        co_return true;
-    } catch (const std::exception& failure) {
-        Log::Warning("[InventoryUI] a rune write failed: {}", failure.what());
-        co_return false;
-    }
-}
-
 /// An entry of a cost list by level; the table must have one.
 int CostAt(const std::vector<int>& costs, int level)
 {

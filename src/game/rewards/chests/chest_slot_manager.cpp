@@ -9,6 +9,7 @@
 #include "game/core/framework.h"
 #include "game/core/startup/game_mananger.h"
 #include "game/dungeon/dungeon_manager.h"
+#include "game/progression/charged.h"
 #include "game/progression/equipment/equipment_levels.h"
 #include "game/rewards/chests/chest_loot.h"
 #include "game/rewards/chests/lucky_draw_manager.h"
@@ -20,6 +21,8 @@ ENGINE_REGISTER(ChestSlotManager);
 
 using namespace engine;
 using namespace ProjectVQ::Data;
+using ProjectVQ::Charged;
+using ProjectVQ::Written;
 using SlotState = TimedChestSaveData::SlotState;
 
 namespace {
@@ -321,28 +324,6 @@ std::vector<ChestSlotBox> ChestSlotManager::PickedItems(const ChestLootData& row
 
 namespace {
 
-/// Whether a write was applied; a failure counts as a refusal, and is logged.
-Task<bool> Applied(Task<bool> write)
-{
-    try {
-        co_return co_await write;
-    } catch (const std::exception& failure) {
-        Log::Warning("A chest's write failed: {}", failure.what());
-        co_return false;
-    }
-}
-
-Task<bool> Applied(Task<> write)
-{
-    try {
-        co_await write;
-        co_return true;
-    } catch (const std::exception& failure) {
-        Log::Warning("A chest's write failed: {}", failure.what());
-        co_return false;
-    }
-}
-
 Task<bool> WriteHeroCards(int heroID, int amount)
 {
     const std::string id = std::to_string(heroID);
@@ -358,7 +339,7 @@ Task<> ChestSlotManager::Open(ChestLootData row, std::vector<ChestSlotBox> boxes
 {
     // All the writes run side by side, but those of hero cards, which go one after the other.
     std::vector<std::pair<std::size_t, Task<bool>>> writes;
-    writes.emplace_back(0, Applied(DBModifier::CurrencyModifier::AddGold(boxes.front().amount)));
+    writes.emplace_back(0, Charged(DBModifier::CurrencyModifier::AddGold(boxes.front().amount)));
     for (std::size_t index = 1; index < boxes.size(); ++index) {
         Task<bool> write = WriteCards(boxes[index], opener);
         if (boxes[index].chestSlotBoxType == ChestSlotBoxType::hero) {
@@ -388,11 +369,11 @@ Task<> ChestSlotManager::Open(ChestLootData row, std::vector<ChestSlotBox> boxes
 Task<bool> ChestSlotManager::WriteCards(ChestSlotBox box, Opener opener)
 {
     if (box.chestSlotBoxType == ChestSlotBoxType::hero) {
-        return Applied(WriteHeroCards(box.characterData->ID, box.amount));
+        return Charged(WriteHeroCards(box.characterData->ID, box.amount));
     }
     const int id = box.equip->ID;
     if (Record().GetEquipmentCopyByID(id)) {
-        return Applied(DBModifier::OwingEquipmentModifier::AddProgress(id, box.amount));
+        return Charged(DBModifier::OwingEquipmentModifier::AddProgress(id, box.amount));
     }
     const auto lowest = equipLevelMinLevel.find(box.type);
     OwingEquipmentData item{.EquipmentSourceID = id, .Progress = box.amount};
@@ -407,7 +388,7 @@ Task<bool> ChestSlotManager::WriteCards(ChestSlotBox box, Opener opener)
     if (const auto& player = ProjectVQ::GameMananger::Instance().Player) {
         player->NewEquipment.push_back(id);
     }
-    return Applied(DBModifier::OwingEquipmentModifier::Add(item));
+    return Written(DBModifier::OwingEquipmentModifier::Add(item));
 }
 
 void ChestSlotManager::InitLuckDrawManager(ChestType chestType, std::vector<ChestSlotBox> chestSlotBoxes)

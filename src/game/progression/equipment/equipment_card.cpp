@@ -1,5 +1,6 @@
 #include "game/progression/equipment/equipment_card.h"
 
+#include "engine/base/ranges.h"
 #include "engine/locale/locale.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/image.h"
@@ -18,12 +19,6 @@ using ProjectVQ::Data::EquipmentData;
 using ProjectVQ::Data::OwingEquipmentData;
 
 namespace {
-
-template <class Range, class Value, class Projection = std::identity>
-bool Has(const Range& range, const Value& value, Projection projection = {})
-{
-    return std::ranges::find(range, value, projection) != std::ranges::end(range);
-}
 
 const Color kLockedTint{0.42F, 0.42F, 0.46F, 1};
 const Color kUnlockedTint{1, 1, 1, 1};

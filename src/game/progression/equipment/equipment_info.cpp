@@ -1,6 +1,7 @@
 // The info panel of the equipment screen, its formulas, and the level-up of the item shown.
 
 #include "engine/base/color.h"
+#include "engine/base/ranges.h"
 #include "engine/base/text.h"
 #include "engine/locale/locale.h"
 #include "engine/ui/controls/button.h"
@@ -37,12 +38,6 @@ using ProjectVQ::UI::BusyPanel;
 using ProjectVQ::UI::InventoryUI_Rune_AbilityCard;
 
 namespace {
-
-template <class Range, class Value, class Projection = std::identity>
-bool Has(const Range& range, const Value& value, Projection projection = {})
-{
-    return std::ranges::find(range, value, projection) != std::ranges::end(range);
-}
 
 constexpr float kPercent = 100;
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/content.h"
+#include "engine/base/ranges.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -30,12 +31,6 @@ using ProjectVQ::UI::BusyPanel;
 using State = EquipmentCard::State;
 
 namespace {
-
-template <class Range, class Value, class Projection = std::identity>
-bool Has(const Range& range, const Value& value, Projection projection = {})
-{
-    return std::ranges::find(range, value, projection) != std::ranges::end(range);
-}
 
 constexpr std::array<std::string_view, 6> kTabNames{"Weapon", "OffHand", "Talisman", "Armor", "Helmet", "Pet"};
 constexpr std::array<std::string_view, 6> kTabKinds{"Weapon", "Shield", "Talisman", "Armor", "Helmet", "Pet"};

@@ -192,15 +192,9 @@ Task<> LoginController::OnLogin(bool success, std::string message)
     GameMananger& game = GameMananger::Instance();
     game.Player->Clear();
     game.Player->DB->SetBlockUser(blocked);
-    co_await DBModifier::ChangeUID(uid, false);
     const std::shared_ptr<ProjectVQ::Data::DBData> record = game.Player->DB;
-    if (!co_await ProjectVQ::LoadSignedInRecord(record)) {
+    if (!co_await ProjectVQ::OpenSignedInRecord(uid, record)) {
         co_return;
-    }
-    if (!record->GetCurrentHeroLevelDataCopy()) {
-        Log::Info("can't find data in db, create new save");
-        co_await record->CreateNewSave();
-        co_await record->ReloadAll();
     }
 
     if (record->Tutorial() == 1) {

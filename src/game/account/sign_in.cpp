@@ -104,14 +104,8 @@ Task<> GameMananger::OnLogin(bool result)
         co_return;
     }
 
-    co_await DBModifier::ChangeUID(CurrentUserId(), false);
-    if (!co_await LoadSignedInRecord(record)) {
+    if (!co_await OpenSignedInRecord(CurrentUserId(), record)) {
         co_return;
-    }
-    if (!record->GetCurrentHeroLevelDataCopy()) {
-        Log::Info("can't find data in db, create new save");
-        co_await record->CreateNewSave();
-        co_await record->ReloadAll();
     }
 
     if (!record->GetName().empty()) {

@@ -76,7 +76,9 @@ RenderTarget::RenderTarget(PixelPoint size, Depth depth, int samples)
     Bind();
     m_color = AttachColor(m_size, m_samples, m_readable);
     if (depth == Depth::Buffered) {
-        m_depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, m_size, samples);
+        // Floats keep at least the precision of 24 bits at every depth in the picture, and Mesa's software rasteriser
+        // tests them a little faster.
+        m_depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, m_size, samples);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw Error("the graphics driver refuses a picture of {} x {}", m_size.x, m_size.y);

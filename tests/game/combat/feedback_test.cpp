@@ -32,6 +32,34 @@ TEST_F(Feedback, ANumberLastsASecondAndIsReusedInItsOwnColour)
     EXPECT_EQ(copies[0]->GetColor(), copies[1]->GetColor());
 }
 
+TEST_F(Feedback, NumbersOfOneMomentOverACrowdCanEachBeRead)
+{
+    std::vector<Character*> crowd{&foe};
+    for (const float x : {0.1F, -0.1F, 0.2F}) {
+        crowd.push_back(&Foe({x, 0, 3.1F}));
+    }
+    for (Character* hit : crowd) {
+        feedback.CreateNumber(128, {}, hit->GetNode(), false);
+        feedback.CreateNumber(64, {}, hit->GetNode(), true);
+    }
+    feedback.CreateStatusEffectText(foe.GetNode(), kBlack, "Might");
+
+    const auto numbers = Scenes::FindAll<VQDamagerNumber>();
+    ASSERT_EQ(numbers.size(), 9);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        for (size_t j = i + 1; j < numbers.size(); ++j) {
+            EXPECT_TRUE(numbers[i]->Footprint().Intersection(numbers[j]->Footprint()).IsEmpty()) << i << " and " << j;
+        }
+    }
+
+    // Numbers that have gone do not push a later one up.
+    RunSeconds(1.1F);
+    feedback.CreateNumber(7, {}, foe.GetNode(), false);
+    const Vec2 offset(
+        Scenes::FindAll<VQDamagerNumber>()[0]->GetNode().FindInChildren<Text>()->GetNode().LocalPosition());
+    EXPECT_LE(glm::abs(offset.y), 50);
+}
+
 TEST_F(Feedback, AHiddenHealthBarHidesDamageButNotHealing)
 {
     foe.SetClonedHPBar(false);

@@ -21,8 +21,16 @@ constexpr float kCriticalEffectSeconds = 3;
 constexpr float kCriticalEffectHeight = 1.7F;
 constexpr float kSlowTimeScale = 0.4F;
 constexpr float kSlowSeconds = 1;
+constexpr double kSameMomentSeconds = 0.3;
+constexpr float kNumberGap = 6; ///< Canvas units between two stacked numbers.
+constexpr int kLongestStack = 8;
 
 Slot<RandomSource> shakeStrength;
+
+bool Overlap(const Area& a, const Area& b)
+{
+    return !a.Intersection(b).IsEmpty();
+}
 
 bool ShowsHealthBar(const Node& actor)
 {
@@ -58,37 +66,38 @@ void CombatFeedbackManager::Describe(Type<CombatFeedbackManager>& type)
 void CombatFeedbackManager::CreateNumber(float damage, const Vec3& /*position*/, Ref<Node> actor, bool isCritical)
 {
     if (ShowsHealthBar(*actor)) {
-        ShowOver(isCritical ? criticalNumberPrefab : numberPrefab, actor).SetNumber(Truncate(damage));
+        ShowNumberOver(isCritical ? criticalNumberPrefab : numberPrefab, actor, damage);
     }
 }
 
 void CombatFeedbackManager::HeroHurtNumber(float damage, const Vec3& /*position*/, Ref<Node> actor, bool /*isCritical*/)
 {
     if (ShowsHealthBar(*actor)) {
-        ShowOver(heroHurtNumberPrefab, actor).SetNumber(Truncate(damage));
+        ShowNumberOver(heroHurtNumberPrefab, actor, damage);
     }
 }
 
 void CombatFeedbackManager::CreateHealNumber(float amount, const Vec3& /*position*/, Ref<Node> actor)
 {
-    ShowOver(healNumberPrefab, actor).SetNumber(Truncate(amount));
+    ShowNumberOver(healNumberPrefab, actor, amount);
 }
 
 void CombatFeedbackManager::CreateManaNumber(float amount, const Vec3& /*position*/, Ref<Node> actor)
 {
-    ShowOver(manaNumberPrefab, actor).SetNumber(Truncate(amount));
+    ShowNumberOver(manaNumberPrefab, actor, amount);
 }
 
 void CombatFeedbackManager::CreatePoisonNumber(float amount, const Vec3& /*position*/, Ref<Node> actor)
 {
-    ShowOver(poisonNumberPrefab, actor).SetNumber(Truncate(amount));
+    ShowNumberOver(poisonNumberPrefab, actor, amount);
 }
 
 void CombatFeedbackManager::CreateStatusEffectText(Ref<Node> actor, const Color& color, std::string_view Message)
 {
-    const VQDamagerNumber& number = ShowOver(numberPrefab, actor);
+    VQDamagerNumber& number = ShowOver(numberPrefab, actor);
     number.SetText(Message);
     number.SetColor(color);
+    KeepClear(number);
 }
 
 void CombatFeedbackManager::CritcalHitFeedback(float /*damageModifier*/, Ref<Node> t) const
@@ -128,4 +137,36 @@ VQDamagerNumber& CombatFeedbackManager::ShowOver(Number original, Ref<Node> acto
     number.target = actor;
     number.ForceUpdate();
     return number;
+}
+
+void CombatFeedbackManager::ShowNumberOver(Number original, Ref<Node> actor, float amount)
+{
+    VQDamagerNumber& number = ShowOver(original, actor);
+    number.SetNumber(Truncate(amount));
+    KeepClear(number);
+}
+
+void CombatFeedbackManager::KeepClear(const Number& number)
+{
+    const double now = Time::Now();
+    std::erase_if(fresh, [now](const Fresh& shown) {
+        return !shown.number || !shown.number->GetNode().IsActiveSelf() || now - shown.shownAt > kSameMomentSeconds;
+    });
+    std::erase_if(fresh, [&number](const Fresh& shown) { return shown.number == number; });
+
+    for (int step = 0; step < kLongestStack; ++step) {
+        const Area spot = number->Footprint();
+        float lift = 0;
+        for (const Fresh& shown : fresh) {
+            const Area other = shown.number->Footprint();
+            if (Overlap(spot, other)) {
+                lift = std::max(lift, other.max.y + kNumberGap - spot.min.y);
+            }
+        }
+        if (lift <= 0) {
+            break;
+        }
+        number->Raise(lift);
+    }
+    fresh.push_back({number, now});
 }

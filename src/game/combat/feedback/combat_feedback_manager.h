@@ -43,6 +43,15 @@ private:
     void OnWake() override { Instance = this; }
 
     ProjectVQ::VQDamagerNumber& ShowOver(Number original, engine::Ref<engine::Node> actor);
+    void ShowNumberOver(Number original, engine::Ref<engine::Node> actor, float amount);
+    /// Lifts a new number above those of the same moment that it would cover, such as the damage of one sweep over a
+    /// crowd, so that each can be read.
+    void KeepClear(const Number& number);
+
+    struct Fresh {
+        Number number;
+        double shownAt = 0;
+    };
 
     engine::Ref<engine::Node> damageNumberContainer;
     engine::Ref<engine::ImpulseSource> source;
@@ -55,4 +64,5 @@ private:
     Number statusEffectMessage; ///< Status words show with `numberPrefab`.
     engine::Ref<engine::Node> criticalHitFX;
     std::map<Number, std::vector<Number>> prefabToClones;
+    std::vector<Fresh> fresh; ///< The numbers of the last moment, oldest first.
 };

@@ -35,6 +35,19 @@ void VQDamagerNumber::SetText(std::string_view s) const
         {scatter->Float(-kScatter, kScatter), scatter->Float(-kScatter, kScatter), 0});
 }
 
+Area VQDamagerNumber::Footprint() const
+{
+    const Vec2 center(GetNode().LocalPosition() + m_dmgText->GetNode().LocalPosition());
+    const Vec2 half = Vec2(m_dmgText->PreferredWidth(), m_dmgText->FontSize()) * 0.5F;
+    return {center - half, center + half};
+}
+
+void VQDamagerNumber::Raise(float units) const
+{
+    Node& words = m_dmgText->GetNode();
+    words.SetLocalPosition(words.LocalPosition() + Vec3(0, units, 0));
+}
+
 Color VQDamagerNumber::GetColor() const
 {
     return m_dmgText->GetColor();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/area.h"
 #include "game/core/ui/track_character_ui_base.h"
 
 namespace engine {
@@ -16,6 +17,11 @@ public:
     /// Both move the text a little at random, so that numbers of one moment do not cover each other.
     void SetNumber(int i) const;
     void SetText(std::string_view s) const;
+
+    /// Where the words stand in the frame of all numbers, as the number appears, before it pops and rises.
+    engine::Area Footprint() const;
+    /// Moves the words up by this many canvas units, off a number that came up in the same moment.
+    void Raise(float units) const;
 
     engine::Color GetColor() const;
     void SetColor(const engine::Color& color) const;

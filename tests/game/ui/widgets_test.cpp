@@ -1,6 +1,7 @@
 #include "engine/base/random.h"
 #include "engine/locale/locale.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/pointer/hit_test.h"
 #include "game/core/framework.h"
 #include "game/ui/leaderboard/ranking.h"
 #include "game/ui/results/gold_offer.h"
@@ -49,6 +50,32 @@ TEST_F(Toasts, ALevelUpStaysUntilTheGameGoesOnAndNeverShowsItsTerm)
     Time::SetScale(1);
     RunSeconds(2.5F);
     EXPECT_EQ(Size(), 0);
+}
+
+TEST_F(Toasts, AHintInALevelsFirstSecondsReadsBelowItsStartBanner)
+{
+    const Ref<Node> hud = Build(R"(
+        extends: ui/kit/screen
+        children:
+          Progress: {extends: ui/hud/level_progress}
+          Toasts: {extends: ui/toasts/hint_view, HintView: {startBanner: QuestStart}})");
+    Node& banner = *hud->FindDescendant("QuestStart");
+    Node& toast = *hud->FindChild("Toasts")->FindChild("Toast");
+    const auto show = [&toast](const char* words) {
+        HintView::instance->PlayHint(words);
+        RunSeconds(0.5F);
+        const Area area = ScreenAreaOf(toast).value();
+        RunSeconds(2);
+        return area;
+    };
+    const Area alone = show("Short");
+
+    banner.SetActive(true);
+    for (const char* words : {"Short", "A hint long enough to take a second line on the toast, and then some more"}) {
+        EXPECT_TRUE(show(words).Intersection(ScreenAreaOf(banner).value()).IsEmpty()) << words;
+    }
+    banner.SetActive(false);
+    EXPECT_EQ(show("Short"), alone) << "without the banner the toast is back in its own place";
 }
 
 class LongPresses : public tests::WorldTest {};

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/rect.h"
 
 using namespace engine;
 
@@ -23,6 +24,8 @@ void HintView::Describe(Type<HintView>& type)
 {
     type.Field("hintText", &HintView::hintText);
     type.Field("root", &HintView::root);
+    type.Field("startBanner", &HintView::startBanner);
+    type.Field("belowBanner", &HintView::belowBanner);
     type.Field("titleCanvasGroup", &HintView::titleCanvasGroup);
     type.Field("layerText", &HintView::layerText);
     type.Field("zoneText", &HintView::zoneText);
@@ -51,7 +54,17 @@ void HintView::AddTimeHint(int seconds)
 Tween HintView::PopUp(std::string_view words)
 {
     hintText->SetText(words);
+    Place();
     return Tween::Scale(*root, 1, kPopSeconds).Eased(Ease::OutQuad).InRealTime();
+}
+
+void HintView::Place()
+{
+    Rect& toast = Rect::Of(*root);
+    if (!ownPlace) {
+        ownPlace = toast.Offset();
+    }
+    toast.SetOffset(startBanner && startBanner->IsActive() ? belowBanner : *ownPlace);
 }
 
 void HintView::HideHint()

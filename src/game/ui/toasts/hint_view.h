@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+#include <optional>
+
 namespace engine {
 class CanvasGroup;
 class Text;
@@ -31,10 +33,15 @@ private:
     void OnWake() override { instance = this; }
 
     engine::Tween PopUp(std::string_view words);
+    /// The toast stands in its own place, or below the level's start banner while that shows.
+    void Place();
     void FadeTitle(float alpha, float seconds);
 
     engine::Ref<engine::Text> hintText;
     engine::Ref<engine::Node> root; ///< At scale 0 while there is no toast.
+    engine::Ref<engine::Node> startBanner;
+    engine::Vec2 belowBanner{}; ///< Where the toast stands while the banner shows; canvas units from its anchor.
+    std::optional<engine::Vec2> ownPlace;
     engine::Ref<engine::CanvasGroup> titleCanvasGroup;
     engine::Ref<engine::Text> layerText;
     engine::Ref<engine::Text> zoneText;

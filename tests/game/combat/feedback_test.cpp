@@ -52,6 +52,18 @@ TEST_F(Feedback, NumbersOfOneMomentOverACrowdCanEachBeRead)
         }
     }
 
+    // One that comes a moment later keeps clear of where the first has risen to by then.
+    RunSeconds(1.1F);
+    feedback.CreateNumber(5555, {}, foe.GetNode(), false);
+    RunSeconds(0.1F);
+    feedback.CreateNumber(6666, {}, foe.GetNode(), false);
+    const auto pair = Scenes::FindAll<VQDamagerNumber>();
+    ASSERT_THAT(ShownNumbers(), ElementsAre("5555", "6666"));
+    for (int look = 0; look < 10; ++look) {
+        RunSeconds(0.05F);
+        EXPECT_TRUE(pair[0]->Footprint(true).Intersection(pair[1]->Footprint(true)).IsEmpty()) << look;
+    }
+
     // Numbers that have gone do not push a later one up.
     RunSeconds(1.1F);
     feedback.CreateNumber(7, {}, foe.GetNode(), false);

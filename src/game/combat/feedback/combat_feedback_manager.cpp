@@ -21,15 +21,28 @@ constexpr float kCriticalEffectSeconds = 3;
 constexpr float kCriticalEffectHeight = 1.7F;
 constexpr float kSlowTimeScale = 0.4F;
 constexpr float kSlowSeconds = 1;
-constexpr double kSameMomentSeconds = 0.3;
-constexpr float kNumberGap = 6; ///< Canvas units between two stacked numbers.
+constexpr double kReadableSeconds = 0.65; ///< After that a number fades.
+constexpr double kMomentSeconds = 0.3;
+constexpr float kCatchUpLift = 120; ///< Canvas units; a steady stream of numbers on one spot climbs no higher.
+constexpr float kNumberGap = 6;     ///< Canvas units between two stacked numbers.
 constexpr int kLongestStack = 8;
 
 Slot<RandomSource> shakeStrength;
 
-bool Overlap(const Area& a, const Area& b)
+/// How far a number just shown must go up to keep clear of another while both can be read. All rise alike and slow
+/// down, so one that starts above another stays above it; one that starts below a number of the same moment catches it
+/// up unless it rests a line lower. `rises` is false for one shown in this very frame: it has not begun to rise,
+/// whatever its last showing left behind.
+float LiftOver(const VQDamagerNumber& number, const VQDamagerNumber& other, bool rises, bool sameMoment)
 {
-    return !a.Intersection(b).IsEmpty();
+    const Area spot = number.Footprint();
+    const Area now = other.Footprint(rises);
+    if (spot.max.x <= now.min.x || now.max.x <= spot.min.x) {
+        return 0;
+    }
+    const bool covers = spot.min.y < now.max.y && now.min.y < spot.max.y;
+    const bool catchesUp = sameMoment && spot.max.y <= now.min.y && spot.max.y > other.Footprint().min.y;
+    return covers || catchesUp ? now.max.y + kNumberGap - spot.min.y : 0;
 }
 
 bool ShowsHealthBar(const Node& actor)
@@ -149,24 +162,24 @@ void CombatFeedbackManager::ShowNumberOver(Number original, Ref<Node> actor, flo
 void CombatFeedbackManager::KeepClear(const Number& number)
 {
     const double now = Time::Now();
-    std::erase_if(fresh, [now](const Fresh& shown) {
-        return !shown.number || !shown.number->GetNode().IsActiveSelf() || now - shown.shownAt > kSameMomentSeconds;
+    std::erase_if(fresh, [now, &number](const Fresh& shown) {
+        return !shown.number || shown.number == number || !shown.number->GetNode().IsActiveSelf() ||
+               now - shown.shownAt > kReadableSeconds;
     });
-    std::erase_if(fresh, [&number](const Fresh& shown) { return shown.number == number; });
 
+    float lifted = 0;
     for (int step = 0; step < kLongestStack; ++step) {
-        const Area spot = number->Footprint();
         float lift = 0;
         for (const Fresh& shown : fresh) {
-            const Area other = shown.number->Footprint();
-            if (Overlap(spot, other)) {
-                lift = std::max(lift, other.max.y + kNumberGap - spot.min.y);
-            }
+            const double age = now - shown.shownAt;
+            lift = std::max(lift,
+                            LiftOver(*number, *shown.number, age > 0, age < kMomentSeconds && lifted < kCatchUpLift));
         }
         if (lift <= 0) {
             break;
         }
         number->Raise(lift);
+        lifted += lift;
     }
     fresh.push_back({number, now});
 }

@@ -44,8 +44,8 @@ private:
 
     ProjectVQ::VQDamagerNumber& ShowOver(Number original, engine::Ref<engine::Node> actor);
     void ShowNumberOver(Number original, engine::Ref<engine::Node> actor, float amount);
-    /// Lifts a new number above those of the same moment that it would cover, such as the damage of one sweep over a
-    /// crowd, so that each can be read.
+    /// Lifts a new number above those still clear to read that it would cover, such as the damage of one sweep over a
+    /// crowd, so that each can be read. One lifted above another stays above it, as all rise alike.
     void KeepClear(const Number& number);
 
     struct Fresh {
@@ -64,5 +64,5 @@ private:
     Number statusEffectMessage; ///< Status words show with `numberPrefab`.
     engine::Ref<engine::Node> criticalHitFX;
     std::map<Number, std::vector<Number>> prefabToClones;
-    std::vector<Fresh> fresh; ///< The numbers of the last moment, oldest first.
+    std::vector<Fresh> fresh; ///< The numbers still clear to read, oldest first.
 };

@@ -35,9 +35,12 @@ void VQDamagerNumber::SetText(std::string_view s) const
         {scatter->Float(-kScatter, kScatter), scatter->Float(-kScatter, kScatter), 0});
 }
 
-Area VQDamagerNumber::Footprint() const
+Area VQDamagerNumber::Footprint(bool risen) const
 {
-    const Vec2 center(GetNode().LocalPosition() + m_dmgText->GetNode().LocalPosition());
+    Vec2 center(GetNode().LocalPosition() + m_dmgText->GetNode().LocalPosition());
+    for (Ref<Node> step = m_dmgText->GetNode().Parent(); risen && step && step != &GetNode(); step = step->Parent()) {
+        center += Vec2(step->LocalPosition());
+    }
     const Vec2 half = Vec2(m_dmgText->PreferredWidth(), m_dmgText->FontSize()) * 0.5F;
     return {center - half, center + half};
 }

@@ -18,8 +18,8 @@ public:
     void SetNumber(int i) const;
     void SetText(std::string_view s) const;
 
-    /// Where the words stand in the frame of all numbers, as the number appears, before it pops and rises.
-    engine::Area Footprint() const;
+    /// Where the words stand in the frame of all numbers: as the number appears, or as far as it has risen by now.
+    engine::Area Footprint(bool risen = false) const;
     /// Moves the words up by this many canvas units, off a number that came up in the same moment.
     void Raise(float units) const;
 

@@ -36,6 +36,7 @@ void LeaderboardView::Describe(Type<LeaderboardView>& type)
     type.Field("topPanel", &LeaderboardView::topPanel);
     type.Field("previousLeaderboardText", &LeaderboardView::previousLeaderboardText);
     type.Field("emptyNote", &LeaderboardView::m_emptyNote);
+    type.Field("noChampionsNote", &LeaderboardView::m_noChampionsNote);
     type.Action("Button_Close", &LeaderboardView::Button_Close);
 }
 
@@ -106,4 +107,5 @@ void LeaderboardView::ShowPreviousWinners()
             line < Count(winners) ? fmt::format("{}. {}", line + 1, winners[line].row->CharacterName.value_or(""))
                                   : "");
     }
+    SetShown(m_noChampionsNote, winners.empty());
 }

@@ -33,7 +33,8 @@ private:
     engine::Ref<engine::Button> ButtGetPreviousLeaderboard;
     engine::Ref<engine::Node> topPanel; ///< Shown with this season's board.
     std::vector<engine::Ref<engine::Text>> previousLeaderboardText;
-    engine::Ref<engine::Node> m_emptyNote; ///< Shown in place of a board without rows.
+    engine::Ref<engine::Node> m_emptyNote;       ///< Shown in place of a board without rows.
+    engine::Ref<engine::Node> m_noChampionsNote; ///< Shown in place of the last season's names while it has none.
 
     std::vector<engine::Ref<LeaderboardViewRankPanel>> m_panels;
 };

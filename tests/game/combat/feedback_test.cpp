@@ -46,14 +46,19 @@ TEST_F(Feedback, NumbersOfOneMomentOverACrowdCanEachBeRead)
 
     const auto numbers = Scenes::FindAll<VQDamagerNumber>();
     ASSERT_EQ(numbers.size(), 9);
-    for (size_t i = 0; i < numbers.size(); ++i) {
-        for (size_t j = i + 1; j < numbers.size(); ++j) {
-            EXPECT_TRUE(numbers[i]->Footprint().Intersection(numbers[j]->Footprint()).IsEmpty()) << i << " and " << j;
+    // Plain and critical numbers rise alike, so they stay apart while they can be read.
+    for (int look = 0; look < 10; ++look) {
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            for (size_t j = i + 1; j < numbers.size(); ++j) {
+                EXPECT_TRUE(numbers[i]->Footprint(look > 0).Intersection(numbers[j]->Footprint(look > 0)).IsEmpty())
+                    << i << " and " << j << " at look " << look;
+            }
         }
+        RunSeconds(0.05F);
     }
 
     // One that comes a moment later keeps clear of where the first has risen to by then.
-    RunSeconds(1.1F);
+    RunSeconds(0.6F);
     feedback.CreateNumber(5555, {}, foe.GetNode(), false);
     RunSeconds(0.1F);
     feedback.CreateNumber(6666, {}, foe.GetNode(), false);

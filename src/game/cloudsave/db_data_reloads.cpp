@@ -2,6 +2,7 @@
 
 #include "engine/async/wait.h"
 #include "engine/base/log.h"
+#include "engine/locale/locale.h"
 #include "game/cloudsave/cloud_save.h"
 #include "game/cloudsave/record_access.h"
 #include "game/cloudsave/whole_record.h"
@@ -64,7 +65,7 @@ Task<> LoadShowingProgress(std::shared_ptr<DBData> cache)
     }
     while (!progress->IsCompleteTask()) {
         ThrowIfAnyFailed(loads);
-        ShowStatus(fmt::format("Loading Data:{}/{}", progress->taskCount, progress->totalTask));
+        ShowStatus(Locale::Format("Loading Data:{}/{}", progress->taskCount, progress->totalTask));
         co_await RealSeconds(kProgressSeconds);
     }
     co_await RealSeconds(kSecondsAfterLoad);

@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/locale/locale.h"
 #include "engine/scene/scenes.h"
 #include "game/cloudsave/cloud_save.h"
 #include "game/combat/characters/character_ultility.h"
@@ -141,7 +142,9 @@ void DungeonManager::QuestStartLevel()
     }
     Resources::Init(
         kEnemySet, build,
-        [](const std::string& name) { GeneralLoadingScreen::Instance->SetLog("Loading asset: " + name); },
+        [](const std::string& name) {
+            GeneralLoadingScreen::Instance->SetLog(Locale::Format("Loading asset: {}", name));
+        },
         [] { instance->CancelFloor(); });
 }
 

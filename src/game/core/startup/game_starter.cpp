@@ -3,6 +3,7 @@
 #include "engine/base/text.h"
 #include "engine/device/build_settings.h"
 #include "engine/device/web.h"
+#include "engine/locale/locale.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics/text.h"
 #include "game/cloudsave/db_modifier.h"
@@ -159,7 +160,7 @@ void GameStarter::LoadGameResource()
 
 void GameStarter::OnGameResourceLoading(const std::string& name)
 {
-    GeneralLoadingScreen::Instance->SetLog("Loading: " + name);
+    GeneralLoadingScreen::Instance->SetLog(Locale::Format("Loading: {}", name));
 }
 
 Task<> GameStarter::StartLoadTownUI()
@@ -191,7 +192,7 @@ Routine GameStarter::CheckAllWebSite(std::vector<std::string> pages)
         if (++retries > kRegionRetries) {
             break;
         }
-        GeneralLoadingScreen::Instance->SetLog(fmt::format("Checking Region...{}/{}", retries, kRegionRetries));
+        GeneralLoadingScreen::Instance->SetLog(Locale::Format("Checking Region...{}/{}", retries, kRegionRetries));
     }
     while (true) {
         HintView::instance->PlayHint("HintView_DontSupportRegion");

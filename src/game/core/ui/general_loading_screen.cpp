@@ -1,6 +1,7 @@
 #include "game/core/ui/general_loading_screen.h"
 
 #include "engine/device/url.h"
+#include "engine/locale/locale.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "game/cloudsave/db_modifier.h"
@@ -28,9 +29,10 @@ void GeneralLoadingScreen::Describe(Type<GeneralLoadingScreen>& type)
     type.Action("OpenStore", &GeneralLoadingScreen::OpenStore);
 }
 
+// The status lines are written in English where the work is done; the text files hold them in the other languages.
 void GeneralLoadingScreen::SetLog(std::string_view log)
 {
-    m_LoadingText->SetText(log);
+    m_LoadingText->SetText(Locale::Translate(log));
 }
 
 void GeneralLoadingScreen::Show(std::string_view log)

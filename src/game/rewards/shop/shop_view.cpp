@@ -12,13 +12,13 @@
 #include "game/core/framework.h"
 #include "game/core/startup/game_mananger.h"
 #include "game/core/ui/general_loading_screen.h"
+#include "game/progression/charged.h"
 #include "game/progression/equipment/equipment_levels.h"
 #include "game/rewards/chests/chest_menu_view.h"
 #include "game/rewards/chests/chest_slot_manager.h"
 #include "game/rewards/chests/lucky_draw_manager.h"
 #include "game/rewards/coin_burst.h"
 #include "game/rewards/collect_item_view.h"
-#include "game/rewards/currency_grant.h"
 #include "game/rewards/shop/ad_offer_rules.h"
 #include "game/rewards/shop/ad_timer_reload.h"
 #include "game/rewards/shop/currency_menu_view.h"
@@ -70,6 +70,14 @@ std::optional<FlyCurrency> CurrencyOf(ShopCardEnum kind)
     default:
         return std::nullopt;
     }
+}
+
+/// Adds a bundle's currency, then reloads it. A reload that fails leaves the add standing, so only the add counts.
+Task<bool> Granted(Task<bool> add, Task<> (Data::DBData::*reload)(Data::DBData::Callback))
+{
+    const bool added = co_await Charged(std::move(add));
+    co_await Written((Record().*reload)({}));
+    co_return added;
 }
 
 /// A bundle's chest, run by the reward pop-up once its entries are dismissed. The reveal's close carries the
@@ -382,7 +390,8 @@ Task<> ShopView::StartPurchace(Ref<ShopBundleView> shopBundleView)
     const ReloadingFlag buying(Ref<ShopView>(this), m_isBuying);
     const BusyPanel busy;
     const bool paid = co_await DBModifier::CurrencyModifier::AddGem(-price);
-    co_await Record().ReloadGem();
+    // Once the gems are paid, nothing that fails after it stops the bundle from being granted.
+    co_await Written(Record().ReloadGem());
     GameMananger::Instance().UpdateTextWithPlayer();
     if (!paid) {
         // The cached balance was out of date; the stored one now shows.
@@ -397,16 +406,17 @@ Task<> ShopView::StartBuySpecial(Ref<ShopBundleView> shopBundleView)
     const Ref<ShopView> self = this;
     const std::shared_ptr<ShopBundle> bundle = shopBundleView->shopBundle;
     const BusyPanel busy;
-    co_await DBModifier::ShopModifier::BuySpecial(bundle->productID);
+    // A purchase that cannot be recorded is still granted: it was paid, and only stays on offer.
+    co_await Written(DBModifier::ShopModifier::BuySpecial(bundle->productID));
     if (bundle->onlyOne && bundle->seasonReset) {
-        co_await DBModifier::ShopModifier::BuySpecialSeasonReset(bundle->productID);
-        co_await Record().ReloadSpecialSeasonResetShop();
+        co_await Written(DBModifier::ShopModifier::BuySpecialSeasonReset(bundle->productID));
+        co_await Written(Record().ReloadSpecialSeasonResetShop());
         if (self) {
             specialSeasonResetShopCardBuy = Record().GetSeaseonResetShopDataCopy();
         }
     }
     co_await AddSpecialShopCardContain(shopBundleView);
-    co_await Record().ReloadSpecialShop();
+    co_await Written(Record().ReloadSpecialShop());
     if (!self) {
         co_return;
     }
@@ -417,68 +427,75 @@ Task<> ShopView::StartBuySpecial(Ref<ShopBundleView> shopBundleView)
 
 Task<> ShopView::AddSpecialShopCardContain(Ref<ShopBundleView> shopBundleView)
 {
+    const Ref<ShopView> self = this;
     const std::shared_ptr<ShopBundle> bundle = shopBundleView->shopBundle;
-    QueueLines(*bundle, shopBundleView->GetNode().Position());
-    co_await GrantLines(bundle);
-    co_await Record().ReloadOwingEquipment();
-}
-
-void ShopView::QueueLines(const ShopBundle& bundle, Vec3 position)
-{
+    const Vec3 position = shopBundleView->GetNode().Position();
     CollectItemView& popUp = *GetTownView<CollectItemView>();
     popUp.Init();
-    for (const std::shared_ptr<ShopBundleItems>& line : bundle.shopBundleItems) {
-        if (const std::optional<FlyCurrency> currency = CurrencyOf(line->shopCardEnum)) {
-            popUp.InsertCollectItem(CollectItemCollect{.icon = line->itemSprite,
-                                                       .amountText = fmt::format("x{0}", line->amount),
-                                                       .nameText = Locale::Translate("Shop/" + line->cardName)});
-            popUp.InsertAction(IfAlive(
-                *this, [this, amount = line->amount, position, type = *currency] { FlyDo(amount, position, type); }));
-        } else if (line->shopCardEnum == ShopCardEnum::treasure) {
-            popUp.InsertCaseByCaseAction([line] { OpenBundleChest(line); });
-        } else if (line->shopCardEnum == ShopCardEnum::weapon) {
-            if (const Data::EquipmentData* row = GetEquipmentDataByID(line->ID)) {
-                popUp.InsertCollectItem(
-                    CollectItemCollect{.icon = row->GetWeaponImage(),
-                                       .amountText = fmt::format("x{0}", line->amount),
-                                       .nameText = Locale::Translate("Equipments/EquipmentName_" + row->Name)});
-            }
+    for (const std::shared_ptr<ShopBundleItems>& line : bundle->shopBundleItems) {
+        // A line whose write failed is not shown, so the pop-up never shows what the record lacks.
+        if (co_await GrantLine(line) && self) {
+            QueueLine(popUp, line, position);
+        }
+    }
+    co_await Written(Record().ReloadOwingEquipment());
+}
+
+void ShopView::QueueLine(CollectItemView& popUp, const std::shared_ptr<ShopBundleItems>& line, Vec3 position)
+{
+    if (const std::optional<FlyCurrency> currency = CurrencyOf(line->shopCardEnum)) {
+        popUp.InsertCollectItem(CollectItemCollect{.icon = line->itemSprite,
+                                                   .amountText = fmt::format("x{0}", line->amount),
+                                                   .nameText = Locale::Translate("Shop/" + line->cardName)});
+        popUp.InsertAction(IfAlive(
+            *this, [this, amount = line->amount, position, type = *currency] { FlyDo(amount, position, type); }));
+    } else if (line->shopCardEnum == ShopCardEnum::treasure) {
+        popUp.InsertCaseByCaseAction([line] { OpenBundleChest(line); });
+    } else if (line->shopCardEnum == ShopCardEnum::weapon) {
+        if (const Data::EquipmentData* row = GetEquipmentDataByID(line->ID)) {
+            popUp.InsertCollectItem(
+                CollectItemCollect{.icon = row->GetWeaponImage(),
+                                   .amountText = fmt::format("x{0}", line->amount),
+                                   .nameText = Locale::Translate("Equipments/EquipmentName_" + row->Name)});
         }
     }
 }
 
-Task<> ShopView::GrantLines(std::shared_ptr<ShopBundle> bundle)
+Task<bool> ShopView::GrantLine(std::shared_ptr<ShopBundleItems> line)
 {
     using namespace DBModifier;
-    for (const std::shared_ptr<ShopBundleItems>& line : bundle->shopBundleItems) {
-        const int amount = line->amount;
-        switch (line->shopCardEnum) {
-        case ShopCardEnum::gem:
-        case ShopCardEnum::gold:
-        case ShopCardEnum::key:
-            co_await GrantCurrency(*CurrencyOf(line->shopCardEnum), amount);
-            break;
-        case ShopCardEnum::weapon: {
-            const Data::EquipmentData* row = GetEquipmentDataByID(line->ID);
-            if (!row) {
-                Log::Error("A bundle names item {}, which the table lacks", line->ID);
-            } else if (Record().GetEquipmentCopyByID(row->ID)) {
-                co_await OwingEquipmentModifier::AddProgress(row->ID, amount);
-            } else {
-                const auto lowest = equipLevelMinLevel.find(row->Rarity);
-                co_await OwingEquipmentModifier::Add({.EquipmentSourceID = row->ID,
-                                                      .Level = lowest != equipLevelMinLevel.end() ? lowest->second : 1,
-                                                      .Progress = amount});
-                // A second line of the same item must find it owned, or it would write over these cards.
-                co_await Record().ReloadOwingEquipment();
-            }
-            break;
+    const int amount = line->amount;
+    switch (line->shopCardEnum) {
+    case ShopCardEnum::gem:
+        co_return co_await Granted(CurrencyModifier::AddGem(amount), &Data::DBData::ReloadGem);
+    case ShopCardEnum::gold:
+        co_return co_await Granted(CurrencyModifier::AddGold(amount), &Data::DBData::ReloadGold);
+    case ShopCardEnum::key:
+        co_return co_await Granted(CurrencyModifier::AddKey(amount), &Data::DBData::ReloadKey);
+    case ShopCardEnum::weapon: {
+        const Data::EquipmentData* row = GetEquipmentDataByID(line->ID);
+        if (!row) {
+            Log::Error("A bundle names item {}, which the table lacks", line->ID);
+            co_return false;
         }
-        case ShopCardEnum::treasure:
-        case ShopCardEnum::hero:
-            break;
+        if (Record().GetEquipmentCopyByID(row->ID)) {
+            co_return co_await Charged(OwingEquipmentModifier::AddProgress(row->ID, amount));
         }
+        const auto lowest = equipLevelMinLevel.find(row->Rarity);
+        const bool added = co_await Written(
+            OwingEquipmentModifier::Add({.EquipmentSourceID = row->ID,
+                                         .Level = lowest != equipLevelMinLevel.end() ? lowest->second : 1,
+                                         .Progress = amount}));
+        // A second line of the same item must find it owned, or it would write over these cards.
+        co_await Written(Record().ReloadOwingEquipment());
+        co_return added;
     }
+    case ShopCardEnum::treasure:
+        co_return true;
+    case ShopCardEnum::hero:
+        co_return false;
+    }
+    co_return false;
 }
 
 void ShopView::FlyDo(int /*amount*/, Vec3 position, FlyCurrency flyCurrency) const

@@ -18,6 +18,8 @@ class Text;
 namespace ProjectVQ::UI {
 
 class ShopBundleView;
+struct ShopBundleItems;
+class CollectItemView;
 class ShopMenuBoxWithButton;
 
 /// The town's shop: chests for gems or, now and then, for an ad; gems traded for gold and keys; bundles of several
@@ -89,8 +91,8 @@ private:
     void OnFocusChanged(bool focused) override;
     engine::Task<> UpdateServerTime();
     engine::Task<> OpenAfterReload();
-    void QueueLines(const ShopBundle& bundle, engine::Vec3 position);
-    engine::Task<> GrantLines(std::shared_ptr<ShopBundle> bundle);
+    void QueueLine(CollectItemView& popUp, const std::shared_ptr<ShopBundleItems>& line, engine::Vec3 position);
+    engine::Task<bool> GrantLine(std::shared_ptr<ShopBundleItems> line);
     void BindCarousels();
 
     void AimBursts() const;

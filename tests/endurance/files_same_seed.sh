@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# files_same_seed.sh PLAYTEST_DRIVER
+# files_same_seed.sh PLAYTEST_DRIVER [RUNS]
 #
-# Plays files_same_seed.playtest twice on one seed, each time on a new install, and compares the player's record and
-# season rows as the runs printed them. Generated ids, which come from the system's entropy, are masked; server times
+# Plays files_same_seed.playtest RUNS times (2 unless told) on one seed, each time on a new install, and compares the
+# player's record and season rows as the runs printed them. Generated ids, which come from the system's entropy, are masked; server times
 # need no mask, as a playtest's clocks start on a fixed date and run with the frames. A third run on another seed must
 # differ, or the comparison would prove nothing.
 set -euo pipefail
 
 driver=$1
+runs=${2:-2}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -29,9 +30,11 @@ stored() {
 }
 
 stored 7 >"$work/first"
-stored 7 >"$work/second"
-stored 6 >"$work/other"
 [ "$(wc -l <"$work/first")" -gt 20 ] || { echo "FAILED: the record is nearly empty" >&2 && cat "$work/first" >&2 && exit 1; }
-diff "$work/first" "$work/second" >&2 || { echo "FAILED: the same seed stored another record" >&2 && exit 1; }
+for ((run = 2; run <= runs; run++)); do
+    stored 7 >"$work/again"
+    diff "$work/first" "$work/again" >&2 || { echo "FAILED: run $run of the same seed stored another record" >&2 && exit 1; }
+done
+stored 6 >"$work/other"
 ! cmp -s "$work/first" "$work/other" || { echo "FAILED: another seed stored the same record" >&2 && exit 1; }
-echo "the same seed stored the same $(wc -l <"$work/first") values twice, and another seed stored others"
+echo "the same seed stored the same $(wc -l <"$work/first") values in $runs runs, and another seed stored others"

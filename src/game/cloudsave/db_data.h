@@ -78,12 +78,12 @@ public:
     std::int64_t seasonID() const { return m_seasonID; }
     int seasonIndex() const { return m_seasonIndex; }
 
-    std::int64_t LastMagicChestTime() const { return m_adTimes.LastMagicChestTime; }
-    std::int64_t LastEvilChestTime() const { return m_adTimes.LastEvilChestTime; }
-    std::int64_t LastGoldTime() const { return m_adTimes.LastGoldTime; }
-    std::int64_t LastKeyTime() const { return m_adTimes.LastKeyTime; }
-    std::int64_t LastRouletteTime() const { return m_adTimes.LastRouletteTime; }
-    std::int64_t LastRouletteAdTime() const { return m_adTimes.LastRouletteAdTime; }
+    std::int64_t LastMagicChestTime() const { return m_lastMagicChestTime; }
+    std::int64_t LastEvilChestTime() const { return m_lastEvilChestTime; }
+    std::int64_t LastGoldTime() const { return m_lastGoldTime; }
+    std::int64_t LastKeyTime() const { return m_lastKeyTime; }
+    std::int64_t LastRouletteTime() const { return m_lastRouletteTime; }
+    std::int64_t LastRouletteAdTime() const { return m_lastRouletteAdTime; }
 
     /// Whatever a developer wants to keep beside the record while looking into it; the game keeps nothing there.
     const std::any& Debug() const { return m_debug; }
@@ -198,6 +198,7 @@ private:
     template <class T>
     engine::Task<> Reload(T DBData::* field, engine::Task<T> read, Callback onReloaded = {});
     void Store(DBModifier::WholeRecord record);
+    void Store(const AdTimerSaveData& timers);
     Runes RunesOnPage(int pageIndex) const;
 
     Runes m_owingRunes;
@@ -224,7 +225,12 @@ private:
     int m_key = 0;
     int m_hammer = kHammersBeforeLoad;
     int m_gem = 0;
-    AdTimerSaveData m_adTimes;
+    std::int64_t m_lastMagicChestTime = 0;
+    std::int64_t m_lastEvilChestTime = 0;
+    std::int64_t m_lastGoldTime = 0;
+    std::int64_t m_lastKeyTime = 0;
+    std::int64_t m_lastRouletteTime = 0;
+    std::int64_t m_lastRouletteAdTime = 0;
     std::int64_t m_lastSeasonTime = 0;
     std::int64_t m_seasonID = 0;
     int m_seasonIndex = 0;

@@ -118,7 +118,7 @@ void DBData::Store(WholeRecord record)
         Log::Info("userData.TutorialStats={}", tutorial);
     }
     if (record.adTimerData) {
-        m_adTimes = *record.adTimerData;
+        Store(*record.adTimerData);
     }
     StoreIfLoaded(m_equipedEquipments, record.m_equipedEquipments);
     StoreIfLoaded(m_lockSlotIndexs, record.m_lockSlotIndexs);
@@ -132,6 +132,16 @@ void DBData::Store(WholeRecord record)
     StoreIfLoaded(specialSeasonResetShopIds, record.seasonResetShop);
     StoreIfLoaded(levelSelectIds, record.levelSelect);
     StoreIfLoaded(m_avatarID, record.Avtar);
+}
+
+void DBData::Store(const AdTimerSaveData& timers)
+{
+    m_lastMagicChestTime = timers.LastMagicChestTime;
+    m_lastEvilChestTime = timers.LastEvilChestTime;
+    m_lastGoldTime = timers.LastGoldTime;
+    m_lastKeyTime = timers.LastKeyTime;
+    m_lastRouletteTime = timers.LastRouletteTime;
+    m_lastRouletteAdTime = timers.LastRouletteAdTime;
 }
 
 Task<> DBData::CreateNewSave()
@@ -262,7 +272,12 @@ Task<> DBData::ReloadSpecialSeasonResetShop(Callback onReloaded)
 
 Task<> DBData::ReloadAllAdTimer(Callback onReloaded)
 {
-    return Reload(&DBData::m_adTimes, AdTimerModifier::GetAll(), std::move(onReloaded));
+    const int timesCleared = m_timesCleared;
+    const AdTimerSaveData timers = co_await AdTimerModifier::GetAll();
+    if (timesCleared == m_timesCleared) {
+        Store(timers);
+    }
+    Notify(onReloaded);
 }
 
 Task<> DBData::ReloadLeaderBoardData(Callback onReloaded)

@@ -9,6 +9,7 @@ set -euo pipefail
 
 driver=$1
 runs=${2:-2}
+((runs >= 2)) || { echo "usage: $0 DRIVER [RUNS >= 2]" >&2 && exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
